@@ -1,0 +1,62 @@
+# Native tests run directly; Windows tests run under Wine through the
+# project's wine environment (scripts/wine-env.sh), started and stopped by a
+# CTest fixture.
+if(NOT CMAKE_CROSSCOMPILING)
+  file(GLOB_RECURSE unit_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+  file(GLOB_RECURSE gcrypt_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*gcrypt*.cpp)
+  if(gcrypt_sources)
+    list(REMOVE_ITEM unit_sources ${gcrypt_sources})
+  endif()
+  file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(unit_tests ${unit_sources} ${support_sources})
+  target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(unit_tests PRIVATE wizcore wizart wiz_gtest_main)
+  target_compile_definitions(unit_tests PRIVATE WIZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(enciphered_txt)
+    target_compile_definitions(unit_tests PRIVATE WIZ_ENCIPHERED_TABLE="${enciphered_txt}")
+  endif()
+  find_library(GCRYPT_LIBRARY gcrypt)
+  if(GCRYPT_LIBRARY AND gcrypt_sources)
+    target_sources(unit_tests PRIVATE ${gcrypt_sources})
+    target_link_libraries(unit_tests PRIVATE ${GCRYPT_LIBRARY})
+  endif()
+  add_test(NAME unit_tests COMMAND unit_tests --gtest_brief=1)
+  set_tests_properties(unit_tests PROPERTIES ENVIRONMENT "WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+
+  file(GLOB script_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.sh)
+  foreach(t IN LISTS script_tests)
+    get_filename_component(n ${t} NAME_WE)
+    add_test(NAME ${n} COMMAND bash ${t})
+    set_tests_properties(${n} PROPERTIES ENVIRONMENT
+      "WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR};WIZ_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  endforeach()
+else()
+  set(wine_env ${CMAKE_SOURCE_DIR}/scripts/wine-env.sh)
+  set(wine_vars "WIZ_WINE_DIR=${CMAKE_BINARY_DIR}/wine")
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_env} run)
+
+  add_test(NAME wine_start COMMAND sh -c "${wine_env} start </dev/null >/dev/null 2>&1")
+  add_test(NAME wine_stop COMMAND sh -c "${wine_env} stop </dev/null >/dev/null 2>&1")
+  set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_vars}")
+  set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${wine_vars}")
+
+  file(GLOB_RECURSE win_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
+  add_executable(win_tests ${win_sources})
+  target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(win_tests PRIVATE wizwin32 wiz_gtest_main)
+  add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
+  set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_vars}"
+    TIMEOUT 600)
+
+  # End-to-end runs of the programs under Wine (scripts get the paths).
+  file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+  foreach(t IN LISTS e2e_tests)
+    get_filename_component(n ${t} NAME_WE)
+    add_test(NAME ${n} COMMAND bash ${t})
+    set_tests_properties(${n} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 600 ENVIRONMENT
+      "${wine_vars};WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR};WIZ_BIN_DIR=${CMAKE_BINARY_DIR}/bin;WIZ_OUT_DIR=${CMAKE_BINARY_DIR}/e2e")
+  endforeach()
+
+  add_test(NAME import_tables COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-imports.sh
+    ${CMAKE_BINARY_DIR}/bin)
+endif()

@@ -1,0 +1,10 @@
+# Splits WIZ_VERSION into its four parts.
+string(REPLACE "." ";" _v "${WIZ_VERSION}")
+list(LENGTH _v _n)
+if(NOT _n EQUAL 4)
+  message(FATAL_ERROR "WIZ_VERSION must be major.minor.release.build, got ${WIZ_VERSION}")
+endif()
+list(GET _v 0 WIZ_VERSION_MAJOR)
+list(GET _v 1 WIZ_VERSION_MINOR)
+list(GET _v 2 WIZ_VERSION_RELEASE)
+list(GET _v 3 WIZ_VERSION_BUILD)

@@ -1,0 +1,77 @@
+#pragma once
+// The one event loop the program runs on. Timers, completions of outside
+// calls and user input are all events of this loop; long steps wait by
+// pumping it, so handlers may run inside a wait.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace wiz {
+
+using TimerId = std::uint64_t;
+
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+
+    // Milliseconds since some start, wrapping like the system tick count.
+    virtual std::uint32_t TickCount() = 0;
+    // Handles every pending event once (Application.ProcessMessages).
+    virtual void ProcessMessages() = 0;
+    // Waits `ms` milliseconds while handling events; 0 returns at once.
+    virtual void PumpedWait(std::uint32_t ms) = 0;
+    // Runs events until `done` holds or the program is asked to terminate.
+    virtual void RunUntil(const std::function<bool()>& done) = 0;
+    // Runs until Terminate.
+    void Run() { RunUntil([] { return false; }); }
+
+    // One-shot or periodic timer; the callback runs on the loop.
+    virtual TimerId StartTimer(std::uint32_t interval_ms, bool periodic, std::function<void()> fn) = 0;
+    virtual void StopTimer(TimerId id) = 0;
+    // Runs `fn` on the loop soon. Safe to call from another thread on the real loop.
+    virtual void Post(std::function<void()> fn) = 0;
+
+    // Asks the program to end (Application.Terminate): the outer loop and
+    // every modal loop return.
+    virtual void Terminate() = 0;
+    virtual bool Terminated() const = 0;
+};
+
+// A periodic or one-shot timer owned by a component (the VCL-style TTimer):
+// Interval and Enabled as properties, OnTimer as the handler.
+class Timer {
+public:
+    explicit Timer(EventLoop& loop, std::uint32_t interval = 1000) : loop_(loop), interval_(interval) {}
+    ~Timer() { Stop(); }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    std::function<void()> OnTimer;
+
+    bool Enabled() const { return id_ != 0; }
+    void SetEnabled(bool on) {
+        if (on == Enabled()) return;
+        if (on) Start(); else Stop();
+    }
+    std::uint32_t Interval() const { return interval_; }
+    void SetInterval(std::uint32_t ms) {
+        interval_ = ms;
+        if (Enabled()) { Stop(); Start(); }
+    }
+
+private:
+    void Start() {
+        if (interval_ == 0) return;
+        id_ = loop_.StartTimer(interval_, true, [this] { if (OnTimer) OnTimer(); });
+    }
+    void Stop() {
+        if (id_ != 0) loop_.StopTimer(id_);
+        id_ = 0;
+    }
+    EventLoop& loop_;
+    std::uint32_t interval_;
+    TimerId id_ = 0;
+};
+
+}  // namespace wiz

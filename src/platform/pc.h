@@ -1,0 +1,26 @@
+#pragma once
+// The PC the program runs on: its event loop and the platform facilities.
+// One instance is installed at start (the real Windows one or the simulated
+// one); the system's code reaches it through ThePc().
+#include "base/event_loop.h"
+#include "platform/file_system.h"
+#include "platform/os_info.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+
+namespace wiz {
+
+struct Pc {
+    EventLoop* loop = nullptr;
+    platform::Registry* registry = nullptr;
+    platform::OsInfo* os = nullptr;
+    platform::FileSystem* files = nullptr;
+    platform::Resources* resources = nullptr;
+};
+
+Pc& ThePc();
+void InstallPc(const Pc& pc);
+
+inline EventLoop& Loop() { return *ThePc().loop; }
+
+}  // namespace wiz

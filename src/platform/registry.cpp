@@ -1,0 +1,18 @@
+#include "platform/registry.h"
+
+namespace wiz::platform {
+
+const char* HiveName(Hive hive) {
+    switch (hive) {
+        case Hive::ClassesRoot: return "HKEY_CLASSES_ROOT";
+        case Hive::CurrentUser: return "HKEY_CURRENT_USER";
+        case Hive::LocalMachine: return "HKEY_LOCAL_MACHINE";
+        case Hive::Users: return "HKEY_USERS";
+        case Hive::CurrentConfig: return "HKEY_CURRENT_CONFIG";
+        case Hive::PerformanceData: return "HKEY_PERFORMANCE_DATA";
+        case Hive::DynData: return "HKEY_DYN_DATA";
+    }
+    return "?";
+}
+
+}  // namespace wiz::platform

@@ -1,0 +1,256 @@
+#include "shell/lang_table.h"
+
+#include <algorithm>
+
+#include "base/embedded_file.h"
+#include "base/text.h"
+
+namespace wiz {
+extern const EmbeddedFile kEmbeddedStringTables[];
+extern const std::size_t kEmbeddedStringTablesCount;
+}  // namespace wiz
+
+namespace wiz::shell {
+
+LangTable::LangTable(std::string module) : module_(std::move(module)) {}
+
+LangTable::~LangTable() {
+    if (dispatcher_) dispatcher_->Unlink(this);
+}
+
+std::string LangTable::Get(const std::string& section, const std::string& key) const {
+    auto s = sections_.find(LowerCase(section));
+    if (s == sections_.end()) return {};
+    for (const Entry& e : s->second)
+        if (SameText(e.key, key)) return e.value;
+    return {};
+}
+
+bool LangTable::Has(const std::string& section, const std::string& key) const {
+    auto s = sections_.find(LowerCase(section));
+    if (s == sections_.end()) return false;
+    return std::any_of(s->second.begin(), s->second.end(), [&](const Entry& e) { return SameText(e.key, key); });
+}
+
+void LangTable::Set(const std::string& section, const std::string& key, const std::string& value) {
+    auto& entries = sections_[LowerCase(section)];
+    for (Entry& e : entries) {
+        if (SameText(e.key, key)) {
+            e.value = value;
+            return;
+        }
+    }
+    entries.push_back({key, value});
+}
+
+std::vector<std::pair<std::string, std::string>> LangTable::Entries(const std::string& section) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto s = sections_.find(LowerCase(section));
+    if (s != sections_.end())
+        for (const Entry& e : s->second) out.emplace_back(e.key, e.value);
+    return out;
+}
+
+namespace {
+
+// Splits into lines at LF, dropping a CR before it.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool IsHeader(const std::string& line, char open, char close) {
+    return line.size() >= 2 && line.front() == open && line.back() == close;
+}
+
+std::string UnescapeSil(const std::string& v) {
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '^' && i + 1 < v.size()) {
+            char n = v[i + 1];
+            if (n == 'n') { out += kLineBreak; ++i; continue; }
+            if (n == 's') { out += ' '; ++i; continue; }
+            if (n == '^') { out += '^'; ++i; continue; }
+        }
+        out += v[i];
+    }
+    return out;
+}
+
+std::string EscapeSil(const std::string& v) {
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        char c = v[i];
+        if (c == '^') out += "^^";
+        else if (c == '\r' && i + 1 < v.size() && v[i + 1] == '\n') { out += "^n"; ++i; }
+        else if (c == '\n') out += "^n";
+        else if (c == ' ' && (i == 0 || i + 1 == v.size())) out += "^s";
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ParseSil(const std::string& text, std::vector<LangEntry>* entries, std::string* error) {
+    std::string body = text;
+    if (StartsWith(body, "\xEF\xBB\xBF")) body = body.substr(3);
+    std::string module, section = kStrings;
+    int n = 0;
+    for (const std::string& raw : Lines(body)) {
+        ++n;
+        std::string line = raw;
+        std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        if (IsHeader(trimmed, '[', ']')) {
+            module = trimmed.substr(1, trimmed.size() - 2);
+            section = kStrings;
+            continue;
+        }
+        if (IsHeader(trimmed, '{', '}')) {
+            section = trimmed.substr(1, trimmed.size() - 2);
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (eq == std::string::npos || module.empty()) {
+            if (error) *error = "line " + std::to_string(n) + ": expected Key=Value inside a [Module]";
+            return false;
+        }
+        entries->push_back({module, section, Trim(line.substr(0, eq)), UnescapeSil(line.substr(eq + 1))});
+    }
+    return true;
+}
+
+bool ParseSib(const std::string& bytes, std::vector<LangEntry>* entries, std::string* error) {
+    std::string module, section = kStrings;
+    int n = 0;
+    for (const std::string& raw : Lines(bytes)) {
+        ++n;
+        if (raw.empty()) continue;
+        std::size_t sep = raw.find('\x01');
+        if (sep == std::string::npos) {
+            std::string line = Cp1252ToUtf8(Trim(raw));
+            if (IsHeader(line, '[', ']')) {
+                module = line.substr(1, line.size() - 2);
+                section = kStrings;
+            } else if (IsHeader(line, '{', '}')) {
+                section = line.substr(1, line.size() - 2);
+            } else {
+                if (error) *error = "line " + std::to_string(n) + ": not a header nor an entry";
+                return false;
+            }
+            continue;
+        }
+        std::size_t end = raw.find('\x01', sep + 1);
+        if (end == std::string::npos || module.empty()) {
+            if (error) *error = "line " + std::to_string(n) + ": entry without its closing separator or module";
+            return false;
+        }
+        std::string value = raw.substr(sep + 1, end - sep - 1);
+        std::string decoded;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '\x19' && i + 1 < value.size() && value[i + 1] == '\x1A') {
+                decoded += kLineBreak;
+                ++i;
+            } else {
+                decoded += value[i];
+            }
+        }
+        entries->push_back({module, section, Cp1252ToUtf8(raw.substr(0, sep)), Cp1252ToUtf8(decoded)});
+    }
+    return true;
+}
+
+std::string WriteSib(const std::vector<LangEntry>& entries) {
+    std::string out, module, section;
+    for (const LangEntry& e : entries) {
+        if (e.module != module) {
+            module = e.module;
+            section.clear();
+            out += Utf8ToCp1252("[" + module + "]") + "\r\n";
+        }
+        if (e.section != section) {
+            section = e.section;
+            out += Utf8ToCp1252("{" + section + "}") + "\r\n";
+        }
+        std::string value;
+        for (std::size_t i = 0; i < e.value.size(); ++i) {
+            if (e.value[i] == '\r' && i + 1 < e.value.size() && e.value[i + 1] == '\n') {
+                value += "\x19\x1A";
+                ++i;
+            } else if (e.value[i] == '\n') {
+                value += "\x19\x1A";
+            } else {
+                value += e.value[i];
+            }
+        }
+        out += Utf8ToCp1252(e.key) + "\x01" + Utf8ToCp1252(value) + "\x01\r\n";
+    }
+    return out;
+}
+
+std::string WriteSil(const std::vector<LangEntry>& entries) {
+    std::string out, module, section;
+    for (const LangEntry& e : entries) {
+        if (e.module != module) {
+            module = e.module;
+            section.clear();
+            out += "[" + module + "]\n";
+        }
+        if (e.section != section) {
+            section = e.section;
+            out += "{" + section + "}\n";
+        }
+        out += e.key + "=" + EscapeSil(e.value) + "\n";
+    }
+    return out;
+}
+
+void LangDispatcher::Link(LangTable* table) {
+    if (std::find(tables_.begin(), tables_.end(), table) == tables_.end()) tables_.push_back(table);
+    table->dispatcher_ = this;
+}
+
+void LangDispatcher::Unlink(LangTable* table) {
+    tables_.erase(std::remove(tables_.begin(), tables_.end(), table), tables_.end());
+    if (table->dispatcher_ == this) table->dispatcher_ = nullptr;
+}
+
+void LangDispatcher::Apply(const std::vector<LangEntry>& entries, const std::string& path) {
+    for (const LangEntry& e : entries) {
+        for (LangTable* t : tables_) {
+            if (!SameText(t->Module(), e.module)) continue;
+            t->Set(e.section, e.key, e.value);
+            if (SameText(e.section, kCaptions) && t->OnCaption) t->OnCaption(e.key, e.value);
+        }
+    }
+    file_name_ = path;
+}
+
+const std::vector<LangEntry>& BuiltInEntries() {
+    static const std::vector<LangEntry> entries = [] {
+        std::vector<LangEntry> all;
+        for (std::size_t i = 0; i < kEmbeddedStringTablesCount; ++i) {
+            std::string error;
+            ParseSil(std::string(kEmbeddedStringTables[i].Text()), &all, &error);
+        }
+        return all;
+    }();
+    return entries;
+}
+
+void LoadBuiltIn(LangTable& table) {
+    for (const LangEntry& e : BuiltInEntries())
+        if (SameText(e.module, table.Module())) table.Set(e.section, e.key, e.value);
+}
+
+}  // namespace wiz::shell

@@ -1,0 +1,92 @@
+#pragma once
+// Module string tables and their dispatcher. Every module (window, page,
+// data module) has a table of sections ("stCaptions", "stStrings", ...)
+// mapping keys to values; code reads "stStrings" by key at the moment of use.
+// Keys compare without regard to case; a missing key reads as empty. The
+// dispatcher loads an override file into every linked table.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wiz::shell {
+
+inline constexpr const char* kStrings = "stStrings";
+inline constexpr const char* kCaptions = "stCaptions";
+
+// A line break inside a value, as values hold it.
+inline constexpr const char* kLineBreak = "\r\n";
+
+class LangTable {
+public:
+    explicit LangTable(std::string module);
+    ~LangTable();
+    LangTable(const LangTable&) = delete;
+    LangTable& operator=(const LangTable&) = delete;
+
+    const std::string& Module() const { return module_; }
+    // Value of a key in a section; empty when missing.
+    std::string Get(const std::string& section, const std::string& key) const;
+    bool Has(const std::string& section, const std::string& key) const;
+    void Set(const std::string& section, const std::string& key, const std::string& value);
+    // The named string of the module ("stStrings").
+    std::string GetConfigString(const std::string& key) const { return Get(kStrings, key); }
+    // Entries of a section in stored order.
+    std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
+
+    // Called for every "stCaptions" entry an override brings (control, caption).
+    std::function<void(const std::string& control, const std::string& caption)> OnCaption;
+
+private:
+    friend class LangDispatcher;
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    std::string module_;
+    std::map<std::string, std::vector<Entry>> sections_;  // by lower-case section name
+    class LangDispatcher* dispatcher_ = nullptr;
+};
+
+// An entry of an override file or of the built-in tables.
+struct LangEntry {
+    std::string module;
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Text form (".sil" and the built-in tables): UTF-8; "[Module]" and "{Section}"
+// lines; "Key=Value" with ^n (line break), ^s (space), ^^ (caret).
+bool ParseSil(const std::string& text, std::vector<LangEntry>* entries, std::string* error);
+// Stored form (".sib"): code page 1252; "[Module]" and "{Section}" lines;
+// entries "Key" 0x01 "Value" 0x01 CR LF; a line break inside a value is 0x19 0x1A.
+bool ParseSib(const std::string& bytes, std::vector<LangEntry>* entries, std::string* error);
+std::string WriteSib(const std::vector<LangEntry>& entries);
+std::string WriteSil(const std::vector<LangEntry>& entries);
+
+class LangDispatcher {
+public:
+    void Link(LangTable* table);
+    void Unlink(LangTable* table);
+    int ActiveLanguage() const { return language_; }
+    void SetActiveLanguage(int language) { language_ = language; }
+    const std::string& FileName() const { return file_name_; }
+
+    // Applies the entries to every linked table of their module and remembers
+    // the file's path.
+    void Apply(const std::vector<LangEntry>& entries, const std::string& path);
+    const std::vector<LangTable*>& Tables() const { return tables_; }
+
+private:
+    std::vector<LangTable*> tables_;
+    int language_ = 1;
+    std::string file_name_;
+};
+
+// The built-in tables compiled into the program.
+const std::vector<LangEntry>& BuiltInEntries();
+// Fills a table with the built-in values of its module.
+void LoadBuiltIn(LangTable& table);
+
+}  // namespace wiz::shell

@@ -1,0 +1,33 @@
+#pragma once
+// The simulated PC's operating system: version record, program path and
+// command line, environment, file versions.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/os_info.h"
+#include "sim/faults.h"
+
+namespace wiz::sim {
+
+class SimOsInfo : public platform::OsInfo {
+public:
+    explicit SimOsInfo(Faults& faults) : faults_(faults) {}
+
+    platform::OsVersion Version() override { return version; }
+    std::string ProgramPath() override { return program_path; }
+    std::vector<std::string> Parameters() override;
+    bool GetEnv(const std::string& name, std::string* value) override;
+    platform::WinError GetFileVersion(const std::string& path, platform::FileVersion* v) override;
+
+    platform::OsVersion version;
+    std::string program_path = "C:\\Program Files\\Pellbox\\wizconnect.exe";
+    std::vector<std::string> arguments;            // parameters 1..n
+    std::map<std::string, std::string> environment;  // names compared without case
+    std::map<std::string, platform::FileVersion> file_versions;  // by lower-case path
+
+private:
+    Faults& faults_;
+};
+
+}  // namespace wiz::sim

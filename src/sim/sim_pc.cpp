@@ -1,0 +1,230 @@
+#include "sim/sim_pc.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "base/embedded_file.h"
+#include "base/path_utf8.h"
+#include "base/text.h"
+
+namespace wiz {
+extern const EmbeddedFile kEmbeddedWorlds[];
+extern const std::size_t kEmbeddedWorldsCount;
+}  // namespace wiz
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace wiz::sim {
+
+using namespace platform;
+
+namespace {
+
+std::string MakeTempFolder() {
+    std::random_device rd;
+    fs::path base = fs::temp_directory_path();
+    for (int i = 0; i < 100; ++i) {
+        fs::path p = base / ("wizsim-" + std::to_string(rd()) + std::to_string(i));
+        std::error_code ec;
+        if (fs::create_directory(p, ec)) return PathToUtf8(p);
+    }
+    throw WorldError("cannot create a temporary folder for drive C:");
+}
+
+std::vector<std::uint8_t> HexBytes(const std::string& hex) {
+    std::vector<std::uint8_t> out;
+    std::string digits;
+    for (char c : hex)
+        if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;
+    if (digits.size() % 2) throw WorldError("binary registry value with an odd number of hex digits: " + hex);
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+RegValue ParseRegValue(const json& j) {
+    if (j.is_string()) return RegValue::String(j.get<std::string>());
+    if (j.is_number_unsigned() || j.is_number_integer())
+        return RegValue::DWord(static_cast<std::uint32_t>(j.get<std::int64_t>()));
+    if (!j.is_object() || !j.contains("type")) throw WorldError("registry value must be a string, a number or {type, value}");
+    std::string type = LowerCase(j.at("type").get<std::string>());
+    const json& v = j.at("value");
+    if (type == "string") return RegValue::String(v.get<std::string>());
+    if (type == "expand") return RegValue::Expand(v.get<std::string>());
+    if (type == "dword") return RegValue::DWord(static_cast<std::uint32_t>(v.get<std::int64_t>()));
+    if (type == "multi") return RegValue::Multi(v.get<std::vector<std::string>>());
+    if (type == "binary") return RegValue::Binary(HexBytes(v.get<std::string>()));
+    if (type == "raw") {
+        RegValue r;
+        r.type = static_cast<RegType>(j.at("raw_type").get<std::uint32_t>());
+        r.bytes = HexBytes(v.get<std::string>());
+        return r;
+    }
+    throw WorldError("unknown registry value type: " + type);
+}
+
+FileVersion ParseVersion(const std::string& text) {
+    FileVersion v;
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (std::sscanf(text.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d) != 4)
+        throw WorldError("version must be major.minor.release.build: " + text);
+    v.major = static_cast<std::uint16_t>(a);
+    v.minor = static_cast<std::uint16_t>(b);
+    v.release = static_cast<std::uint16_t>(c);
+    v.build = static_cast<std::uint16_t>(d);
+    return v;
+}
+
+}  // namespace
+
+SimPc::SimPc(EventLoop* loop) {
+    if (!loop) {
+        sim_loop_ = std::make_unique<SimLoop>();
+        loop = sim_loop_.get();
+    }
+    loop_ = loop;
+    os.file_versions[LowerCase(os.program_path)] =
+        FileVersion{WIZ_VERSION_MAJOR, WIZ_VERSION_MINOR, WIZ_VERSION_RELEASE, WIZ_VERSION_BUILD};
+}
+
+SimPc::~SimPc() {
+    if (owns_drive_) {
+        std::error_code ec;
+        fs::remove_all(PathFromUtf8(drive_folder_), ec);
+    }
+}
+
+std::string SimPc::DefaultWorldText() {
+    for (std::size_t i = 0; i < kEmbeddedWorldsCount; ++i)
+        if (std::string(kEmbeddedWorlds[i].name) == "default") return std::string(kEmbeddedWorlds[i].Text());
+    return "{}";
+}
+
+void SimPc::LoadWorldFile(const std::string& path) {
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
+    if (!in) throw WorldError("cannot read the world file " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    LoadWorld(ss.str(), PathToUtf8(PathFromUtf8(path).parent_path()));
+}
+
+void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir) {
+    json w;
+    try {
+        w = json::parse(json_text, nullptr, true, true);
+    } catch (const json::exception& e) {
+        throw WorldError(std::string("world file is not valid JSON: ") + e.what());
+    }
+    try {
+        auto resolve = [&](const std::string& p) {
+            fs::path fp = PathFromUtf8(p);
+            return PathToUtf8(fp.is_absolute() ? fp : PathFromUtf8(base_dir) / fp);
+        };
+
+        // Drive C: and the program's folder.
+        if (w.contains("drive")) {
+            drive_folder_ = resolve(w["drive"].get<std::string>());
+            fs::create_directories(PathFromUtf8(drive_folder_));
+        } else {
+            drive_folder_ = MakeTempFolder();
+            owns_drive_ = true;
+        }
+        files.Mount("C:\\", drive_folder_);
+
+        if (w.contains("os")) {
+            const json& o = w["os"];
+            std::string platform = LowerCase(o.value("platform", std::string("nt")));
+            os.version.platform = platform == "9x" ? OsPlatform::Windows9x : OsPlatform::WindowsNT;
+            os.version.major = o.value("major", 5u);
+            os.version.minor = o.value("minor", 1u);
+            os.version.build = o.value("build", 2600u);
+            os.version.service_pack = o.value("service_pack", std::string());
+        }
+
+        const json prog = w.value("program", json::object());
+        FileVersion version = os.file_versions[LowerCase(os.program_path)];
+        os.file_versions.clear();
+        os.program_path = prog.value("path", os.program_path);
+        if (prog.contains("version")) {
+            if (prog["version"].is_null()) version = FileVersion{};
+            else version = ParseVersion(prog["version"].get<std::string>());
+        }
+        if (!(prog.contains("version") && prog["version"].is_null()))
+            os.file_versions[LowerCase(os.program_path)] = version;
+        if (prog.contains("parameters")) os.arguments = prog["parameters"].get<std::vector<std::string>>();
+        std::string program_folder = ExtractFilePath(os.program_path);
+        std::string real_program = prog.contains("folder") ? resolve(prog["folder"].get<std::string>())
+                                                           : std::string();
+        if (real_program.empty()) {
+            // Inside drive C:, created as needed.
+            std::string rel = program_folder.size() > 3 ? program_folder.substr(3) : std::string();
+            fs::path p = PathFromUtf8(drive_folder_);
+            std::string part;
+            for (char c : rel) {
+                if (c == '\\') {
+                    if (!part.empty()) p /= PathFromUtf8(part);
+                    part.clear();
+                } else {
+                    part += c;
+                }
+            }
+            if (!part.empty()) p /= PathFromUtf8(part);
+            fs::create_directories(p);
+        } else {
+            fs::create_directories(PathFromUtf8(real_program));
+            files.Mount(program_folder, real_program);
+        }
+
+        for (auto& [k, v] : w.value("environment", json::object()).items()) os.environment[k] = v.get<std::string>();
+        if (w.contains("user")) administrator = w["user"].value("administrator", true);
+
+        for (auto& [key, values] : w.value("registry", json::object()).items()) {
+            Hive hive;
+            std::string path;
+            if (!SplitRegistryPath(key, &hive, &path)) throw WorldError("unknown registry hive in " + key);
+            registry.Seed(key, "", RegValue{});
+            for (auto& [name, value] : values.items()) registry.Seed(key, name == "@" ? "" : name, ParseRegValue(value));
+        }
+
+        for (auto& [id, value] : w.value("kit", json::object()).items())
+            resources.strings[static_cast<std::uint32_t>(std::stoul(id))] = value.get<std::string>();
+
+        for (auto& [path, content] : w.value("files", json::object()).items()) {
+            std::string real = files.RealPath(path);
+            if (real.empty()) throw WorldError("file outside every folder of the PC: " + path);
+            fs::create_directories(PathFromUtf8(real).parent_path());
+            std::ofstream out(PathFromUtf8(real), std::ios::binary | std::ios::trunc);
+            out << content.get<std::string>();
+        }
+
+        for (const json& f : w.value("faults", json::array())) {
+            faults.Add(FaultRule{f.at("call").get<std::string>(), f.value("match", std::string()),
+                                 f.at("error").get<WinError>(), f.value("times", 0), 0});
+        }
+    } catch (const json::exception& e) {
+        throw WorldError(std::string("world file: ") + e.what());
+    } catch (const fs::filesystem_error& e) {
+        throw WorldError(std::string("world file: ") + e.what());
+    }
+}
+
+std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
+
+void SimPc::Install() {
+    Pc pc;
+    pc.loop = loop_;
+    pc.registry = &registry;
+    pc.os = &os;
+    pc.files = &files;
+    pc.resources = &resources;
+    InstallPc(pc);
+}
+
+}  // namespace wiz::sim

@@ -1,0 +1,62 @@
+#pragma once
+// The simulated PC: every platform facility in memory (files on real
+// folders), driven by a world file and by the loop's clock. Install() makes
+// it the PC the program runs on.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "base/sim_loop.h"
+#include "platform/pc.h"
+#include "sim/faults.h"
+#include "sim/sim_file_system.h"
+#include "sim/sim_os_info.h"
+#include "sim/sim_registry.h"
+#include "sim/sim_resources.h"
+
+namespace wiz::sim {
+
+class WorldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SimPc {
+public:
+    // With no loop given, the PC runs on its own SimLoop (virtual time).
+    explicit SimPc(EventLoop* loop = nullptr);
+    ~SimPc();
+
+    // Loads a world (JSON text); `base_dir` resolves relative folders in it.
+    // Throws WorldError with the reason.
+    void LoadWorld(const std::string& json_text, const std::string& base_dir = ".");
+    void LoadWorldFile(const std::string& path);
+    // The built-in default world.
+    static std::string DefaultWorldText();
+
+    void Install();
+
+    EventLoop& Loop() { return *loop_; }
+    // Null when the PC runs on an outside loop.
+    SimLoop* VirtualLoop() { return sim_loop_.get(); }
+
+    Faults faults;
+    SimRegistry registry{faults};
+    SimOsInfo os{faults};
+    SimFileSystem files{faults};
+    SimResources resources{faults};
+    bool administrator = true;
+
+    // The real folder that stands for drive C: (a fresh temporary folder
+    // unless the world names one), and the program's folder.
+    const std::string& DriveFolder() const { return drive_folder_; }
+    std::string ProgramFolderReal() const;
+
+private:
+    std::unique_ptr<SimLoop> sim_loop_;
+    EventLoop* loop_;
+    std::string drive_folder_;
+    bool owns_drive_ = false;
+};
+
+}  // namespace wiz::sim

@@ -1,0 +1,223 @@
+#include "sim/sim_registry.h"
+
+#include "base/text.h"
+
+namespace wiz::sim {
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : path) {
+        if (c == '\\') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+}  // namespace
+
+bool SplitRegistryPath(const std::string& full, Hive* hive, std::string* path) {
+    std::size_t sep = full.find('\\');
+    std::string root = UpperCase(full.substr(0, sep));
+    *path = sep == std::string::npos ? std::string() : full.substr(sep + 1);
+    if (root == "HKEY_CLASSES_ROOT" || root == "HKCR") *hive = Hive::ClassesRoot;
+    else if (root == "HKEY_CURRENT_USER" || root == "HKCU") *hive = Hive::CurrentUser;
+    else if (root == "HKEY_LOCAL_MACHINE" || root == "HKLM") *hive = Hive::LocalMachine;
+    else if (root == "HKEY_USERS" || root == "HKU") *hive = Hive::Users;
+    else if (root == "HKEY_CURRENT_CONFIG" || root == "HKCC") *hive = Hive::CurrentConfig;
+    else return false;
+    return true;
+}
+
+SimRegistry::Node* SimRegistry::Find(Hive hive, const std::vector<std::string>& parts, bool create) {
+    Node* node = &hives_[hive];
+    for (const std::string& p : parts) {
+        std::string k = LowerCase(p);
+        auto it = node->keys.find(k);
+        if (it == node->keys.end()) {
+            if (!create) return nullptr;
+            auto child = std::make_unique<Node>();
+            child->name = p;
+            it = node->keys.emplace(k, std::move(child)).first;
+        }
+        node = it->second.get();
+    }
+    return node;
+}
+
+const SimRegistry::Node* SimRegistry::FindConst(Hive hive, const std::vector<std::string>& parts) const {
+    auto h = hives_.find(hive);
+    if (h == hives_.end()) return parts.empty() ? nullptr : nullptr;
+    const Node* node = &h->second;
+    for (const std::string& p : parts) {
+        auto it = node->keys.find(LowerCase(p));
+        if (it == node->keys.end()) return nullptr;
+        node = it->second.get();
+    }
+    return node;
+}
+
+std::string SimRegistry::FullPath(const Handle& h) const {
+    std::string s = HiveName(h.hive);
+    for (const std::string& p : h.parts) s += "\\" + p;
+    return s;
+}
+
+bool SimRegistry::IsReadOnly(const std::string& full) const {
+    for (const std::string& ro : read_only_)
+        if (SameText(ro, full) || StartsWith(LowerCase(full), LowerCase(ro) + "\\")) return true;
+    return false;
+}
+
+SimRegistry::Node* SimRegistry::Resolve(RegKey key, Handle** handle) {
+    auto it = handles_.find(key);
+    if (it == handles_.end()) return nullptr;
+    if (handle) *handle = &it->second;
+    return Find(it->second.hive, it->second.parts, false);
+}
+
+WinError SimRegistry::OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key) {
+    *key = 0;
+    std::string full = std::string(HiveName(hive)) + (path.empty() ? "" : "\\" + path);
+    if (WinError e = faults_.Check(create ? "Registry.CreateKey" : "Registry.OpenKey", full)) return e;
+    if (StartsWith(path, "\\")) return kErrorBadPathname;
+    std::vector<std::string> parts = SplitPath(path);
+    bool writing = access == RegAccess::AllAccess || access == RegAccess::Write;
+    if (writing && IsReadOnly(full)) return kErrorAccessDenied;
+    Node* node = Find(hive, parts, false);
+    if (!node) {
+        if (!create) return kErrorFileNotFound;
+        node = Find(hive, parts, true);
+        if (OnChange) OnChange(Change{full, "", false, {}});
+    }
+    RegKey k = next_++;
+    handles_[k] = Handle{hive, parts, access};
+    *key = k;
+    return kErrorSuccess;
+}
+
+WinError SimRegistry::CloseKey(RegKey key) {
+    return handles_.erase(key) ? kErrorSuccess : kErrorInvalidHandle;
+}
+
+WinError SimRegistry::QueryValue(RegKey key, const std::string& name, RegValue* value) {
+    Handle* h = nullptr;
+    Node* node = Resolve(key, &h);
+    if (!h) return kErrorInvalidHandle;
+    if (WinError e = faults_.Check("Registry.QueryValue", FullPath(*h) + "\\" + name)) return e;
+    if (!node) return kErrorKeyDeleted;
+    if (h->access == RegAccess::Write) return kErrorAccessDenied;
+    auto it = node->values.find(LowerCase(name));
+    if (it == node->values.end()) return kErrorFileNotFound;
+    *value = it->second.second;
+    return kErrorSuccess;
+}
+
+WinError SimRegistry::SetValue(RegKey key, const std::string& name, const RegValue& value) {
+    Handle* h = nullptr;
+    Node* node = Resolve(key, &h);
+    if (!h) return kErrorInvalidHandle;
+    if (WinError e = faults_.Check("Registry.SetValue", FullPath(*h) + "\\" + name)) return e;
+    if (!node) return kErrorKeyDeleted;
+    if (h->access == RegAccess::Read || h->access == RegAccess::Execute) return kErrorAccessDenied;
+    node->values[LowerCase(name)] = {name, value};
+    if (OnChange) OnChange(Change{FullPath(*h), name, false, value});
+    return kErrorSuccess;
+}
+
+WinError SimRegistry::DeleteValue(RegKey key, const std::string& name) {
+    Handle* h = nullptr;
+    Node* node = Resolve(key, &h);
+    if (!h) return kErrorInvalidHandle;
+    if (WinError e = faults_.Check("Registry.DeleteValue", FullPath(*h) + "\\" + name)) return e;
+    if (!node) return kErrorKeyDeleted;
+    if (h->access == RegAccess::Read || h->access == RegAccess::Execute) return kErrorAccessDenied;
+    auto it = node->values.find(LowerCase(name));
+    if (it == node->values.end()) return kErrorFileNotFound;
+    std::string shown = it->second.first;
+    node->values.erase(it);
+    if (OnChange) OnChange(Change{FullPath(*h), shown, true, {}});
+    return kErrorSuccess;
+}
+
+WinError SimRegistry::DeleteKey(RegKey key, const std::string& subkey) {
+    Handle* h = nullptr;
+    Node* node = Resolve(key, &h);
+    if (!h) return kErrorInvalidHandle;
+    if (WinError e = faults_.Check("Registry.DeleteKey", FullPath(*h) + "\\" + subkey)) return e;
+    if (!node) return kErrorKeyDeleted;
+    std::vector<std::string> parts = SplitPath(subkey);
+    if (parts.empty()) return kErrorInvalidParameter;
+    Node* parent = node;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        auto it = parent->keys.find(LowerCase(parts[i]));
+        if (it == parent->keys.end()) return kErrorFileNotFound;
+        parent = it->second.get();
+    }
+    auto it = parent->keys.find(LowerCase(parts.back()));
+    if (it == parent->keys.end()) return kErrorFileNotFound;
+    if (!it->second->keys.empty()) return kErrorAccessDenied;
+    parent->keys.erase(it);
+    if (OnChange) OnChange(Change{FullPath(*h) + "\\" + subkey, "", true, {}});
+    return kErrorSuccess;
+}
+
+WinError SimRegistry::EnumKeys(RegKey key, std::vector<std::string>* names) {
+    Handle* h = nullptr;
+    Node* node = Resolve(key, &h);
+    if (!h) return kErrorInvalidHandle;
+    if (WinError e = faults_.Check("Registry.EnumKeys", FullPath(*h))) return e;
+    if (!node) return kErrorKeyDeleted;
+    names->clear();
+    for (auto& [k, child] : node->keys) names->push_back(child->name);
+    return kErrorSuccess;
+}
+
+WinError SimRegistry::EnumValues(RegKey key, std::vector<std::string>* names) {
+    Handle* h = nullptr;
+    Node* node = Resolve(key, &h);
+    if (!h) return kErrorInvalidHandle;
+    if (WinError e = faults_.Check("Registry.EnumValues", FullPath(*h))) return e;
+    if (!node) return kErrorKeyDeleted;
+    names->clear();
+    for (auto& [k, v] : node->values) names->push_back(v.first);
+    return kErrorSuccess;
+}
+
+void SimRegistry::Seed(const std::string& full_path, const std::string& name, const RegValue& value) {
+    Hive hive;
+    std::string path;
+    if (!SplitRegistryPath(full_path, &hive, &path)) return;
+    Node* node = Find(hive, SplitPath(path), true);
+    if (!name.empty() || value.type != RegType::None) node->values[LowerCase(name)] = {name, value};
+}
+
+bool SimRegistry::Get(const std::string& full_path, const std::string& name, RegValue* value) const {
+    Hive hive;
+    std::string path;
+    if (!SplitRegistryPath(full_path, &hive, &path)) return false;
+    const Node* node = FindConst(hive, SplitPath(path));
+    if (!node) return false;
+    auto it = node->values.find(LowerCase(name));
+    if (it == node->values.end()) return false;
+    *value = it->second.second;
+    return true;
+}
+
+bool SimRegistry::KeyExists(const std::string& full_path) const {
+    Hive hive;
+    std::string path;
+    if (!SplitRegistryPath(full_path, &hive, &path)) return false;
+    return FindConst(hive, SplitPath(path)) != nullptr;
+}
+
+}  // namespace wiz::sim

@@ -1,0 +1,72 @@
+#pragma once
+// The simulated registry: a tree of keys per hive, names compared without
+// regard to case, values typed as on Windows.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+#include "sim/faults.h"
+
+namespace wiz::sim {
+
+class SimRegistry : public platform::Registry {
+public:
+    explicit SimRegistry(Faults& faults) : faults_(faults) {}
+
+    platform::WinError OpenKey(platform::Hive hive, const std::string& path, platform::RegAccess access,
+                               bool create, platform::RegKey* key) override;
+    platform::WinError CloseKey(platform::RegKey key) override;
+    platform::WinError QueryValue(platform::RegKey key, const std::string& name, platform::RegValue* value) override;
+    platform::WinError SetValue(platform::RegKey key, const std::string& name, const platform::RegValue& value) override;
+    platform::WinError DeleteValue(platform::RegKey key, const std::string& name) override;
+    platform::WinError DeleteKey(platform::RegKey key, const std::string& subkey) override;
+    platform::WinError EnumKeys(platform::RegKey key, std::vector<std::string>* names) override;
+    platform::WinError EnumValues(platform::RegKey key, std::vector<std::string>* names) override;
+
+    // Direct access for world loading and for tests ("HKEY_LOCAL_MACHINE\Software\X").
+    void Seed(const std::string& full_path, const std::string& name, const platform::RegValue& value);
+    bool Get(const std::string& full_path, const std::string& name, platform::RegValue* value) const;
+    bool KeyExists(const std::string& full_path) const;
+    // Read-only keys: opening them for writing fails with access denied.
+    void SetReadOnly(const std::string& full_path) { read_only_.push_back(full_path); }
+    // Notified after every successful write or deletion (transcripts).
+    struct Change {
+        std::string key;   // full path
+        std::string name;  // value name, or empty for a key
+        bool deleted;
+        platform::RegValue value;
+    };
+    std::function<void(const Change&)> OnChange;
+
+    struct Node {
+        std::string name;
+        std::map<std::string, std::unique_ptr<Node>> keys;  // by lower-case name
+        std::map<std::string, std::pair<std::string, platform::RegValue>> values;  // lower -> (name, value)
+    };
+
+private:
+    struct Handle {
+        platform::Hive hive;
+        std::vector<std::string> parts;
+        platform::RegAccess access;
+    };
+    Node* Find(platform::Hive hive, const std::vector<std::string>& parts, bool create);
+    const Node* FindConst(platform::Hive hive, const std::vector<std::string>& parts) const;
+    Node* Resolve(platform::RegKey key, Handle** handle = nullptr);
+    std::string FullPath(const Handle& h) const;
+    bool IsReadOnly(const std::string& full) const;
+
+    Faults& faults_;
+    std::map<platform::Hive, Node> hives_;
+    std::map<platform::RegKey, Handle> handles_;
+    platform::RegKey next_ = 1;
+    std::vector<std::string> read_only_;
+};
+
+// "HKEY_LOCAL_MACHINE\A\B" (or "HKLM\A\B") -> hive and path; false for an unknown hive.
+bool SplitRegistryPath(const std::string& full, platform::Hive* hive, std::string* path);
+
+}  // namespace wiz::sim
