@@ -21,6 +21,8 @@ public:
     virtual void ProcessMessages() = 0;
     // Waits `ms` milliseconds while handling events; 0 returns at once.
     virtual void PumpedWait(std::uint32_t ms) = 0;
+    // Waits `ms` milliseconds handling only painting (no timers, no input).
+    virtual void WaitPaintOnly(std::uint32_t ms) = 0;
     // Runs events until `done` holds or the program is asked to terminate.
     virtual void RunUntil(const std::function<bool()>& done) = 0;
     // Runs until Terminate.

@@ -86,6 +86,11 @@ void SimLoop::PumpedWait(std::uint32_t ms) {
     }
 }
 
+void SimLoop::WaitPaintOnly(std::uint32_t ms) {
+    now_ms_ += ms;
+    CheckBound();
+}
+
 void SimLoop::AdvanceBy(std::uint64_t ms) {
     std::uint64_t end = now_ms_ + ms;
     while (true) {

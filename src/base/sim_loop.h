@@ -28,6 +28,8 @@ public:
     std::uint32_t TickCount() override { return static_cast<std::uint32_t>(now_ms_ + tick_base_); }
     void ProcessMessages() override;
     void PumpedWait(std::uint32_t ms) override;
+    // Virtual time passes; nothing runs (painting costs nothing here).
+    void WaitPaintOnly(std::uint32_t ms) override;
     void RunUntil(const std::function<bool()>& done) override;
     TimerId StartTimer(std::uint32_t interval_ms, bool periodic, std::function<void()> fn) override;
     void StopTimer(TimerId id) override;

@@ -36,6 +36,13 @@ public:
     virtual bool GetEnv(const std::string& name, std::string* value) = 0;
     // The version resource of a file; an error when it has none.
     virtual WinError GetFileVersion(const std::string& path, FileVersion* version) = 0;
+
+    // The 32-bit-on-64-bit test of the current process.
+    enum class Wow64Answer { Absent, Failed, Raised, Answered };
+    virtual Wow64Answer IsWow64Process(bool* wow64) = 0;
+    // The group SIDs ("S-1-5-32-544") of the current thread's token, or of the
+    // process token when the thread has none; an error when it cannot be read.
+    virtual WinError TokenGroups(std::vector<std::string>* sids) = 0;
 };
 
 }  // namespace wiz::platform

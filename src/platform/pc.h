@@ -5,6 +5,7 @@
 #include "base/event_loop.h"
 #include "platform/file_system.h"
 #include "platform/os_info.h"
+#include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
 
@@ -16,6 +17,7 @@ struct Pc {
     platform::OsInfo* os = nullptr;
     platform::FileSystem* files = nullptr;
     platform::Resources* resources = nullptr;
+    platform::Processes* processes = nullptr;
 };
 
 Pc& ThePc();

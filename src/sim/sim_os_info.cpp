@@ -29,4 +29,16 @@ platform::WinError SimOsInfo::GetFileVersion(const std::string& path, platform::
     return platform::kErrorSuccess;
 }
 
+SimOsInfo::Wow64Answer SimOsInfo::IsWow64Process(bool* result) {
+    if (faults_.Check("Os.IsWow64Process")) return Wow64Answer::Failed;
+    if (wow64_answer == Wow64Answer::Answered) *result = wow64;
+    return wow64_answer;
+}
+
+platform::WinError SimOsInfo::TokenGroups(std::vector<std::string>* sids) {
+    if (platform::WinError e = faults_.Check("Os.TokenGroups")) return e;
+    *sids = token_groups;
+    return platform::kErrorSuccess;
+}
+
 }  // namespace wiz::sim

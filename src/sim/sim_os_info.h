@@ -19,12 +19,17 @@ public:
     std::vector<std::string> Parameters() override;
     bool GetEnv(const std::string& name, std::string* value) override;
     platform::WinError GetFileVersion(const std::string& path, platform::FileVersion* v) override;
+    Wow64Answer IsWow64Process(bool* wow64) override;
+    platform::WinError TokenGroups(std::vector<std::string>* sids) override;
 
     platform::OsVersion version;
     std::string program_path = "C:\\Program Files\\Pellbox\\wizconnect.exe";
     std::vector<std::string> arguments;            // parameters 1..n
     std::map<std::string, std::string> environment;  // names compared without case
     std::map<std::string, platform::FileVersion> file_versions;  // by lower-case path
+    Wow64Answer wow64_answer = Wow64Answer::Answered;
+    bool wow64 = false;
+    std::vector<std::string> token_groups{"S-1-1-0", "S-1-5-32-544", "S-1-5-32-545"};
 
 private:
     Faults& faults_;

@@ -90,6 +90,8 @@ SimPc::SimPc(EventLoop* loop) {
         loop = sim_loop_.get();
     }
     loop_ = loop;
+    processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
+    processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
     os.file_versions[LowerCase(os.program_path)] =
         FileVersion{WIZ_VERSION_MAJOR, WIZ_VERSION_MINOR, WIZ_VERSION_RELEASE, WIZ_VERSION_BUILD};
 }
@@ -146,6 +148,18 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
             os.version.minor = o.value("minor", 1u);
             os.version.build = o.value("build", 2600u);
             os.version.service_pack = o.value("service_pack", std::string());
+            if (o.contains("wow64")) {
+                const json& w64 = o["wow64"];
+                if (w64.is_boolean()) {
+                    os.wow64 = w64.get<bool>();
+                } else {
+                    std::string a = LowerCase(w64.get<std::string>());
+                    if (a == "absent") os.wow64_answer = OsInfo::Wow64Answer::Absent;
+                    else if (a == "fails") os.wow64_answer = OsInfo::Wow64Answer::Failed;
+                    else if (a == "raises") os.wow64_answer = OsInfo::Wow64Answer::Raised;
+                    else throw WorldError("os.wow64 must be true, false, \"absent\", \"fails\" or \"raises\"");
+                }
+            }
         }
 
         const json prog = w.value("program", json::object());
@@ -157,7 +171,9 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
             else version = ParseVersion(prog["version"].get<std::string>());
         }
         if (!(prog.contains("version") && prog["version"].is_null()))
-            os.file_versions[LowerCase(os.program_path)] = version;
+            processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
+    processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
+    os.file_versions[LowerCase(os.program_path)] = version;
         if (prog.contains("parameters")) os.arguments = prog["parameters"].get<std::vector<std::string>>();
         std::string program_folder = ExtractFilePath(os.program_path);
         std::string real_program = prog.contains("folder") ? resolve(prog["folder"].get<std::string>())
@@ -183,7 +199,11 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         }
 
         for (auto& [k, v] : w.value("environment", json::object()).items()) os.environment[k] = v.get<std::string>();
-        if (w.contains("user")) administrator = w["user"].value("administrator", true);
+        if (w.contains("user")) {
+            administrator = w["user"].value("administrator", true);
+            os.token_groups = {"S-1-1-0", "S-1-5-32-545"};
+            if (administrator) os.token_groups.push_back("S-1-5-32-544");
+        }
 
         for (auto& [key, values] : w.value("registry", json::object()).items()) {
             Hive hive;
@@ -202,6 +222,23 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
             fs::create_directories(PathFromUtf8(real).parent_path());
             std::ofstream out(PathFromUtf8(real), std::ios::binary | std::ios::trunc);
             out << content.get<std::string>();
+        }
+
+        for (const json& p : w.value("processes", json::array())) {
+            if (p.is_string()) {
+                processes.Start(p.get<std::string>());
+            } else {
+                std::uint32_t pid = processes.Start(p.at("path").get<std::string>(), p.value("protected", false));
+                processes.table.back().exit_code_unreadable = p.value("exit_code_unreadable", false);
+                (void)pid;
+            }
+        }
+        if (w.contains("psapi")) processes.psapi = w["psapi"].get<bool>();
+        for (auto& [name, b] : w.value("programs", json::object()).items()) {
+            SimProgramBehaviour behaviour;
+            behaviour.runs_ms = b.value("runs_ms", static_cast<std::int64_t>(-1));
+            behaviour.exit_code = b.value("exit_code", 0u);
+            processes.behaviours[LowerCase(name)] = behaviour;
         }
 
         for (const json& f : w.value("faults", json::array())) {
@@ -224,6 +261,7 @@ void SimPc::Install() {
     pc.os = &os;
     pc.files = &files;
     pc.resources = &resources;
+    pc.processes = &processes;
     InstallPc(pc);
 }
 

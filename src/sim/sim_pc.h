@@ -11,6 +11,7 @@
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
 #include "sim/sim_os_info.h"
+#include "sim/sim_processes.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
 
@@ -45,6 +46,7 @@ public:
     SimOsInfo os{faults};
     SimFileSystem files{faults};
     SimResources resources{faults};
+    SimProcesses processes{faults};
     bool administrator = true;
 
     // The real folder that stands for drive C: (a fresh temporary folder

@@ -62,6 +62,13 @@ void Control::AdoptChild(std::unique_ptr<Control> child) {
     Host().ControlAdded(*c);
 }
 
+Control& Control::Adopt(std::unique_ptr<Control> child) {
+    Control& ref = *child;
+    child->parent_ = this;
+    AdoptChild(std::move(child));
+    return ref;
+}
+
 void Control::SetParent(Control* parent) {
     if (parent == parent_ || !parent_) return;
     auto& siblings = parent_->children_;

@@ -126,6 +126,8 @@ public:
 
     // Moves this control under another parent (a page put on its tab).
     void SetParent(Control* parent);
+    // Takes a control that has no parent yet as the last child.
+    Control& Adopt(std::unique_ptr<Control> child);
 
 protected:
     void Changed(Prop what);

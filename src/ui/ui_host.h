@@ -24,6 +24,13 @@ public:
     virtual void Repaint(Control& control) = 0;
     virtual void BringToFront(Form& form) = 0;
     virtual void Beep() = 0;
+    // Vista and later: the main window owns the taskbar button (the
+    // application's own window becomes a tool window).
+    virtual void UseOwnTaskbarButton(Form& form) { (void)form; }
+    // Glass over the whole client area with `color` as the transparent key;
+    // false when composition is not available.
+    virtual bool ExtendGlass(Form& form, Color color) { (void)form; (void)color; return false; }
+    virtual bool FontAvailable(const std::string& name) { (void)name; return true; }
     // A picture of the form on screen; false where there is no screen.
     virtual bool SaveScreenshot(Form& form, const std::string& path) { (void)form; (void)path; return false; }
 };

@@ -34,14 +34,7 @@ Image make_warning_filled()
     return img;
 }
 
-Image make_warning_outlined()
-{
-    Image img = square(64);
-    fill(img, rounded_triangle({32, 9}, {56, 53}, {8, 53}, 5), pal::orange);
-    fill(img, polygon({{32, 14.5}, {52.5, 52}, {11.5, 52}}), hex(0xFFF3E2));
-    draw_exclamation(img, {32, 38}, 24, pal::grey_900);
-    return img;
-}
+
 
 Image make_warning_round()
 {

@@ -6,7 +6,6 @@ namespace wiz::mkart {
 
 // Status symbols and small icons, on white unless said otherwise.
 Image make_warning_filled();   // "WARNING" 64 x 64: filled orange triangle
-Image make_warning_outlined(); // "Warning" 64 x 64: pale triangle with orange rim
 Image make_warning_round();    // "Warning_Assos" 64 x 64: orange disc
 Image make_check_ok();         // "Check_OK" 24 x 24
 Image make_dialog_warning();   // 32 x 32

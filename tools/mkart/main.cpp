@@ -5,7 +5,7 @@
 //     LauncherShaper: white inside the window's outline, fuchsia FF00FF outside;
 //   - window skins FormSkin, DialogSkin, WaitSkin, DialerSkin, LauncherSkin:
 //     the same outlines, coloured, drawn under the windows' controls;
-//   - page pictures WiFiOn, SSID_WEP, SSID_WPS, Key_WEP, WARNING, Warning,
+//   - page pictures WiFiOn, SSID_WEP, SSID_WPS, Key_WEP, Warning (also found as WARNING),
 //     Warning_Assos, Check_OK, Poster;
 //   - dialog icons dWarning, dInformation, dError;
 //   - frame strips AnimWait (16 x 32x32), DialerStates (3 x 16x16) and the
@@ -75,8 +75,8 @@ std::vector<Artwork> catalogue()
     all.push_back(bitmap("SSID_WEP", make_ssid_wep));
     all.push_back(bitmap("SSID_WPS", make_ssid_wps));
     all.push_back(bitmap("Key_WEP", make_key_wep));
-    all.push_back(bitmap("WARNING", make_warning_filled));
-    all.push_back(bitmap("Warning", make_warning_outlined));
+    // Resource names ignore case: "WARNING" and "Warning" are one picture.
+    all.push_back(bitmap("Warning", make_warning_filled));
     all.push_back(bitmap("Warning_Assos", make_warning_round));
     all.push_back(bitmap("Check_OK", make_check_ok));
     all.push_back(bitmap("Poster", make_poster));

@@ -4,6 +4,9 @@
 #include "glyphs.h"
 #include "palette.h"
 #include "raster.h"
+#include "trig.h"
+
+#include <vector>
 
 namespace wiz::mkart {
 
@@ -19,6 +22,17 @@ void paint_title_band(Image& img, WindowKind kind, double height)
     fill(img, intersect(window_outline(kind, 0.0), rect(0, 0, w, height)),
          linear_gradient({0, 0}, hex(0x2C4FA6), {0, height}, pal::dark_blue));
     fill(img, intersect(window_outline(kind, border), rect(0, height, w, 3)), pal::green);
+}
+
+// Band under a sine wave running across the whole width, down to the bottom.
+Shape wave_band(double width, double height, double base, double amplitude, double phase)
+{
+    std::vector<Pt> pts{{0, height}};
+    for (int x = 0; x <= static_cast<int>(width); x += 8) {
+        pts.push_back(Pt{static_cast<double>(x), base + amplitude * sin_deg(x * 0.9 + phase)});
+    }
+    pts.push_back(Pt{width, height});
+    return polygon(std::move(pts));
 }
 
 } // namespace
@@ -63,6 +77,9 @@ void paint_launcher_skin(Image& img)
          linear_gradient({0, 36}, hex(0x2C4FA6), {0, 118}, pal::dark_blue));
     fill(img, intersect(window_outline(kind, border), rect(0, 118, w, 3)), pal::green);
     draw_wifi(img, {560, 112}, 84, -90.0, with_alpha(pal::white, 22));
+    const Shape inner = window_outline(kind, border);
+    fill(img, intersect(inner, wave_band(w, h, 404, 14, 0)), with_alpha(pal::light_blue, 40));
+    fill(img, intersect(inner, wave_band(w, h, 430, 12, 140)), with_alpha(pal::light_blue, 55));
 
     // Badge.
     fill(img, circle(96, 96, 96 - border), pal::white);
@@ -70,6 +87,7 @@ void paint_launcher_skin(Image& img)
     draw_wifi(img, {96, 132}, 74, -90.0, pal::white);
 
     // The computer, waiting for its connection.
+    draw_shadow(img, {150, 340}, 110, 8);
     draw_laptop(img, Frame{48, 200, 1.45}, true);
     // Dotted trail from the computer to the kit card.
     for (int i = 0; i < 5; ++i) {

@@ -1,0 +1,7 @@
+#include "shell/app_data.h"
+
+namespace wiz::shell {
+
+TAppData AppData;
+
+}  // namespace wiz::shell

@@ -1,0 +1,21 @@
+#pragma once
+// The application object: its title (the taskbar text) and the request to end.
+#include <string>
+
+namespace wiz::shell {
+
+class TApplication {
+public:
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+    // Ends the message loop and every modal loop.
+    void Terminate();
+    bool Terminated() const;
+
+private:
+    std::string title_;
+};
+
+extern TApplication Application;
+
+}  // namespace wiz::shell

@@ -1,0 +1,67 @@
+#include "shell/form_wait.h"
+
+#include <memory>
+
+#include "platform/pc.h"
+#include "shell/app_data.h"
+#include "shell/main_form.h"
+#include "shell/skin.h"
+
+namespace wiz::shell {
+
+namespace {
+std::unique_ptr<TFormWait> g_wait;
+
+TraceChannel& Trace() {
+    static TraceChannel fallback("Form_Wait", false);
+    return FormWZ() ? FormWZ()->CSGO : fallback;
+}
+}  // namespace
+
+TFormWait* FormWait() { return g_wait.get(); }
+
+TFormWait::TFormWait() : ui::Form("FormWait", "Veuillez patienter...") {
+    SetBounds(0, 0, 381, 154);
+    SetStayOnTop(true);
+    SetSkin(ResourceBitmap("WaitSkin"));
+    LTitle = &Add<ui::Label>("LTitle", "Veuillez patienter...");
+    LTitle->SetBounds(8, 8, 360, 16);
+    ui::Font title;
+    title.size = 13;
+    title.bold = true;
+    title.color = ui::kWhite;
+    LTitle->SetFont(title);
+    AnimBmp = &Add<ui::AnimatedBitmap>("AnimBmp");
+    AnimBmp->SetBounds(16, 56, 32, 32);
+    AnimBmp->SetBitmap(ResourceBitmap("AnimWait"));
+    AnimBmp->SetColumns(16);
+    AnimBmp->SetRows(1);
+    HTML_Text_Wait = &Add<ui::HtmlLabel>("HTML_Text_Wait");
+    HTML_Text_Wait->SetBounds(56, 42, 313, 57);
+    Frame = &Add<ui::Bevel>("Frame");
+    Frame->SetBounds(0, 0, 381, 154);
+}
+
+void Show_FormWait(const std::string& html) {
+    TraceScope scope(Trace(), "Form_Wait - Show_FormWait");
+    if (!g_wait) g_wait = std::make_unique<TFormWait>();
+    g_wait->SetShapeMask(ResourceBitmap("WaitShaper"));
+    g_wait->HTML_Text_Wait->SetCaption(html);
+    if (!g_wait->Visible()) {
+        g_wait->AnimBmp->SetInterval(100);
+        g_wait->ShowForm();
+    }
+    g_wait->BringToFrontNoActivate();
+    Loop().ProcessMessages();
+}
+
+void Close_FormWait() {
+    TraceScope scope(Trace(), "Form_Wait - Close_FormWait");
+    if (!g_wait) return;
+    g_wait->AnimBmp->SetInterval(0);
+    g_wait->HideForm();
+    g_wait.reset();
+    if (AppData.FormOnTop && FormWZ()) FormWZ()->BringToFrontNoActivate();
+}
+
+}  // namespace wiz::shell

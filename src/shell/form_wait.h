@@ -1,0 +1,29 @@
+#pragma once
+// The wait window, shown while a long step runs: a title, a spinning
+// animation and an HTML text. One instance at most.
+#include <string>
+
+#include "shell/lang_table.h"
+#include "ui/animated_bitmap.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace wiz::shell {
+
+class TFormWait : public ui::Form {
+public:
+    TFormWait();
+    ui::Label* LTitle;
+    ui::AnimatedBitmap* AnimBmp;
+    ui::HtmlLabel* HTML_Text_Wait;
+    ui::Bevel* Frame;
+};
+
+// Shows the wait window with that text, or changes the text of the one shown.
+void Show_FormWait(const std::string& html);
+// Closes the wait window, if one is shown.
+void Close_FormWait();
+// The wait window while it is shown, else null.
+TFormWait* FormWait();
+
+}  // namespace wiz::shell

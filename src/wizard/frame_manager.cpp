@@ -1,0 +1,222 @@
+#include "wizard/frame_manager.h"
+
+#include "base/text.h"
+#include "pages/page_table.h"
+#include "shell/main_form.h"
+
+namespace wiz::wizard {
+
+namespace {
+TFm_Frame_Manager* g_manager = nullptr;
+
+ui::GlassButton& MakeButton(ui::Control& bar, const char* name, const char* caption, int left, bool visible) {
+    ui::GlassButton& b = bar.Add<ui::GlassButton>(name, caption);
+    b.SetBounds(left, 4, 100, 32);
+    b.SetVisible(visible);
+    return b;
+}
+}  // namespace
+
+TFm_Frame_Manager* FrameManager() { return g_manager; }
+
+TFm_Frame_Manager::TFm_Frame_Manager(ui::Control& bar_parent)
+    : ui::Panel(nullptr, "Fm_Frame_Manager", ui::Kind::Frame) {
+    g_manager = this;
+    SetBounds(0, 0, 473, 41);
+    SetAlign(ui::Align::Client);
+    SetColor(ui::kWhite);
+    Panel = &Add<ui::Panel>("Panel");
+    Panel->SetBounds(0, 0, 473, 41);
+    Panel->SetAlign(ui::Align::Client);
+    Panel->SetColor(ui::kWhite);
+    BSupport = &MakeButton(*Panel, "BSupport", "Support Technique", 8, false);
+    BPrev = &MakeButton(*Panel, "BPrev", "< Précédent", 120, false);
+    BNext = &MakeButton(*Panel, "BNext", "Suivant >", 221, true);
+    BCancel = &MakeButton(*Panel, "BCancel", "Annuler", 365, true);
+    BPrev->OnClick = [this](ui::Control&) { BPrevClick(); };
+    BNext->OnClick = [this](ui::Control&) { BNextClick(); };
+    BCancel->OnClick = [this](ui::Control&) { BCancelClick(); };
+    shell::LoadBuiltIn(LangLinked);
+    LangLinked.OnCaption = [this](const std::string& control, const std::string& caption) {
+        if (ui::Control* c = Find(control)) c->SetCaption(caption);
+    };
+    // The manager sits in the main window's button bar.
+    bar_parent.Adopt(std::unique_ptr<ui::Control>(this));
+    if (ui::Form* f = OwnerForm()) {
+        f->OnEnterKey = [this](ui::Form&) {
+            if (BNext->Showing() && BNext->Enabled()) BNext->UserClick();
+        };
+        f->OnEscapeKey = [this](ui::Form&) {
+            if (BCancel->Showing() && BCancel->Enabled()) BCancel->UserClick();
+        };
+    }
+}
+
+TFm_Frame_Manager::~TFm_Frame_Manager() {
+    if (g_manager == this) g_manager = nullptr;
+}
+
+void TFm_Frame_Manager::InitManager(ui::Form* master_form, TraceChannel* master_code_site,
+                                    shell::LangDispatcher* dispatcher, ui::PageControl* page_control) {
+    master_form_ = master_form;
+    master_code_site_ = master_code_site;
+    dispatcher_ = dispatcher;
+    page_control_ = page_control;
+    CodeSite.SetEnabled(master_code_site && master_code_site->Enabled());
+    CodeSite.Send("Frame Manager : CodeSite Activated", CodeSite.Enabled());
+    if (dispatcher) dispatcher->Link(&LangLinked);
+    registry_.clear();
+    registry_created_ = true;
+    if (Initialized()) Initialize_Frames();
+}
+
+void TFm_Frame_Manager::Initialize_Frames() {
+    TraceScope scope(CodeSite, "Frame Manager - Initialize_Frames");
+    for (const pages::PageSpec& spec : pages::PageTable()) {
+        CodeSite.Send(spec.creation_trace);
+        std::unique_ptr<TFm_Page> page = spec.create();
+        TFm_Page* raw = page.get();
+        spec.slot() = raw;
+        raw->InitFrame(master_code_site_, dispatcher_, this);
+        raw->InitFrameEvents();
+        // The tab takes the page (the main window owns it through its page control).
+        pending_ = std::move(page);
+        Build_Frame(raw, spec.name);
+        pending_.reset();
+    }
+    if (page_control_ && page_control_->PageCount() > 0) {
+        page_control_->SetActivePageIndex(0);
+        GOFrame("Page_Welcome", false, true, true, false, false);
+    }
+}
+
+void TFm_Frame_Manager::Build_Frame(TFm_Page* page, const std::string& page_name) {
+    TraceScope scope(CodeSite, "Frame Manager - Build_Frame");
+    if (!Initialized()) {
+        CodeSite.Error("Frame Manager - Not Initialized");
+        return;
+    }
+    CodeSite.Send("Building Frame : " + page->Name() + " in Page : " + page_name);
+    ui::TabSheet& tab = page_control_->AddSheet(page_name);
+    tab.SetTabVisible(false);
+    if (pending_.get() == page) {
+        tab.Adopt(std::move(pending_));
+    } else if (page->Parent()) {
+        page->SetParent(&tab);
+    }
+    page->SetAlign(ui::Align::Client);
+    page->SetBounds(0, 0, page_control_->Bounds().width, page_control_->Bounds().height);
+    tab.SetDoubleBuffered(true);
+    page->SetDoubleBuffered(true);
+    page->SetVisible(true);
+    CodeSite.Send("Add Frame " + page->Name() + " in Pos : " + std::to_string(registry_.size()));
+    registry_.emplace_back(page_name, page);
+}
+
+std::string TFm_Frame_Manager::ActivePageName() const {
+    if (!page_control_) return {};
+    int c = page_control_->ActivePageIndex();
+    if (c < 0 || c >= static_cast<int>(registry_.size())) return {};
+    return registry_[static_cast<std::size_t>(c)].first;
+}
+
+TFm_Page* TFm_Frame_Manager::PageByName(const std::string& name) const {
+    for (auto& [n, p] : registry_)
+        if (SameText(n, name)) return p;
+    return nullptr;
+}
+
+void TFm_Frame_Manager::TraceButtons() {
+    CodeSite.Send("Next Visible", BNext->Visible());
+    CodeSite.Send("Prev Visible", BPrev->Visible());
+    CodeSite.Send("Cancel Visible", BCancel->Visible());
+}
+
+void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool show_next, bool show_cancel,
+                                bool cancel_is_quit, bool forced) {
+    TraceScope scope(CodeSite, "Frame Manager - GOFrame");
+    CodeSite.Send("Forced Mode (none Canexit / CanEnter Call)", forced);
+    if (!page_control_ || page_control_->PageCount() == 0) {
+        CodeSite.Error("None TabSheet in MasterPageControl");
+        return;
+    }
+    int c = page_control_->ActivePageIndex();
+    if (c >= 0 && c < static_cast<int>(registry_.size()))
+        CodeSite.Send("Source Name = " + registry_[static_cast<std::size_t>(c)].first);
+    CodeSite.Send("Target Name = " + name);
+    int t = -1;
+    for (std::size_t i = 0; i < registry_.size(); ++i)
+        if (SameText(registry_[i].first, name)) { t = static_cast<int>(i); break; }
+    if (t < 0) {
+        CodeSite.Warning("Target Page \"" + name + "\" Not Found");
+        return;
+    }
+    if (c < 0 || c >= static_cast<int>(registry_.size())) {
+        CodeSite.Error("None TabSheet in MasterPageControl");
+        return;
+    }
+    IFm_Qd* target = registry_[static_cast<std::size_t>(t)].second;
+    IFm_Qd* current = registry_[static_cast<std::size_t>(c)].second;
+    if (!target) {
+        CodeSite.Error("Targeted Frame is not \"IFm_Qd Type\"");
+        return;
+    }
+    if (!current) CodeSite.Warning("Current Frame is not \"IFm_Qd Type\"");
+    ui::Control* sender = master_form_;
+
+    if (current && current->Frame_Name() == target->Frame_Name()) {
+        CodeSite.Send("Stay on same Frame !");
+        BPrev->SetVisible(show_prev);
+        BNext->SetVisible(show_next);
+        BCancel->SetVisible(show_cancel);
+        TraceButtons();
+        if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
+        if (target->OnAfterDisplay()) target->OnAfterDisplay()(sender);
+        if (OnPageShown) OnPageShown(registry_[static_cast<std::size_t>(t)].first);
+        return;
+    }
+    if (!forced) {
+        if (current && !current->CanExit()) {
+            CodeSite.Send("Page switch refused by Current page : " + registry_[static_cast<std::size_t>(c)].first);
+            if (ui::TabSheet* tab = page_control_->Page(c)) tab->Repaint();
+            return;
+        }
+        if (!target->CanEnter()) {
+            CodeSite.Send("Page switch refused by Next page : " + name);
+            return;
+        }
+        if (current && current->OnExit()) current->OnExit()(sender);
+        if (target->OnEnter()) target->OnEnter()(sender);
+    }
+    if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
+    BPrev->SetVisible(show_prev);
+    BNext->SetVisible(show_next);
+    BCancel->SetVisible(show_cancel);
+    TraceButtons();
+    BCancel->SetCaption(Str(cancel_is_quit ? "Button_Quit" : "Button_Cancel"));
+    CodeSite.Send("Switching Page...");
+    page_control_->SetActivePageIndex(t);
+    if (OnPageShown) OnPageShown(registry_[static_cast<std::size_t>(t)].first);
+    if (target->OnAfterDisplay()) target->OnAfterDisplay()(sender);
+    if (ui::TabSheet* tab = page_control_->Page(t)) tab->Repaint();
+}
+
+void TFm_Frame_Manager::SetTitlePage(const std::string& text) {
+    TraceScope scope(CodeSite, "Frame Manager - SetTitlePage");
+    if (shell::TFormWZ* main = shell::FormWZ(); main && master_form_) main->LTitlePage->SetCaption(text);
+}
+
+void TFm_Frame_Manager::Buttons_Protection(bool protect) {
+    for (ui::GlassButton* b : {BNext, BPrev, BSupport, BCancel}) b->SetEnabled(!protect);
+    Panel->Repaint();
+    CodeSite.Send("Protection Activated", protect);
+}
+
+void TFm_Frame_Manager::Release() {
+    TraceScope scope(CodeSite, "Frame Manager - Release");
+    for (auto& [name, page] : registry_)
+        if (page) page->ReleaseFrame();
+    registry_.clear();
+}
+
+}  // namespace wiz::wizard

@@ -1,0 +1,81 @@
+#pragma once
+// The page manager: creates every wizard page once on its own hidden tab of
+// the main window's page control, switches between pages (GOFrame), owns the
+// navigation buttons and sets the page title. The buttons' routes and the
+// finishing actions are in routes.cpp and finishing.cpp.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/trace.h"
+#include "shell/lang_table.h"
+#include "ui/control.h"
+#include "ui/form.h"
+#include "wizard/page.h"
+
+namespace wiz::wizard {
+
+class TFm_Frame_Manager : public ui::Panel {
+public:
+    explicit TFm_Frame_Manager(ui::Control& bar_parent);
+    ~TFm_Frame_Manager() override;
+
+    void InitManager(ui::Form* master_form, TraceChannel* master_code_site, shell::LangDispatcher* dispatcher,
+                     ui::PageControl* page_control);
+    void Initialize_Frames();
+    void Build_Frame(TFm_Page* page, const std::string& page_name);
+    void GOFrame(const std::string& name, bool show_prev, bool show_next, bool show_cancel, bool cancel_is_quit,
+                 bool forced);
+    void SetTitlePage(const std::string& text);
+    void Buttons_Protection(bool protect);
+    void Release();
+
+    // Button handlers and finishing actions.
+    void BNextClick();
+    void BPrevClick();
+    void BCancelClick();
+    void ManageAirnookDesktopShortcut(bool remove);
+    bool DeleteDesktopShortcut(const std::string& name);
+    // Steps `from` to 5 of the finishing actions (1: start page, 2: shortcut,
+    // 3: assistant, 4: tray agent, 5: end).
+    void FinishingActions(int from);
+
+    // The registry name of the active tab ("" when none).
+    std::string ActivePageName() const;
+    TFm_Page* PageByName(const std::string& name) const;  // case ignored
+    const std::vector<std::pair<std::string, TFm_Page*>>& Pages() const { return registry_; }
+    bool Initialized() const { return master_form_ && page_control_ && registry_created_; }
+
+    ui::Panel* Panel;
+    ui::GlassButton* BSupport;
+    ui::GlassButton* BPrev;
+    ui::GlassButton* BNext;
+    ui::GlassButton* BCancel;
+    shell::LangTable LangLinked{"TFm_Frame_Manager"};
+    TraceChannel CodeSite{"Frame_Manager", false};
+
+    // Told after every switch that showed a page (name, and whether it was a re-fire on the same page).
+    std::function<void(const std::string& page_name)> OnPageShown;
+
+    ui::Form* MasterForm() const { return master_form_; }
+    TraceChannel* MasterCodeSite() const { return master_code_site_; }
+    shell::LangDispatcher* MasterLangDispatch() const { return dispatcher_; }
+    ui::PageControl* MasterPageControl() const { return page_control_; }
+
+private:
+    std::string Str(const std::string& key) const { return LangLinked.GetConfigString(key); }
+    void TraceButtons();
+    ui::Form* master_form_ = nullptr;
+    TraceChannel* master_code_site_ = nullptr;
+    shell::LangDispatcher* dispatcher_ = nullptr;
+    ui::PageControl* page_control_ = nullptr;
+    bool registry_created_ = false;
+    std::vector<std::pair<std::string, TFm_Page*>> registry_;
+    std::unique_ptr<TFm_Page> pending_;  // a created page until its tab takes it
+};
+
+// The manager while it exists.
+TFm_Frame_Manager* FrameManager();
+
+}  // namespace wiz::wizard

@@ -1,0 +1,40 @@
+#pragma once
+// A simulated PC with the wizard on it, in virtual time, for tests: the
+// world, a headless UI, a trace sink, and the main window.
+#include <memory>
+#include <string>
+
+#include "base/trace.h"
+#include "shell/main_form.h"
+#include "sim/sim_pc.h"
+#include "ui/ui_host.h"
+
+namespace wiz::test {
+
+// Clears every process-wide state the program keeps (application state,
+// slots, trace switches), as a fresh program start has it.
+void ResetGlobals();
+
+class SimWizard {
+public:
+    // `world_json` as a world file holds it ("{}" = the defaults).
+    explicit SimWizard(const std::string& world_json = "{}");
+    ~SimWizard();
+
+    sim::SimPc pc;
+    ui::HeadlessHost host;
+    MemoryTraceSink trace;
+    std::unique_ptr<shell::TFormWZ> main;
+
+    // Creates the main window and runs its creation handler.
+    void Start();
+    // Runs every event due within `ms` virtual milliseconds.
+    void Advance(std::uint64_t ms);
+    bool Terminated() const;
+    // The name of the page shown, "" when none.
+    std::string ActivePage() const;
+    // The real path of a file on the simulated PC.
+    std::string Real(const std::string& windows_path) const { return pc.files.RealPath(windows_path); }
+};
+
+}  // namespace wiz::test
