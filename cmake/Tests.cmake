@@ -41,12 +41,14 @@ else()
   set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${wine_vars}")
 
   file(GLOB_RECURSE win_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
-  add_executable(win_tests ${win_sources})
-  target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(win_tests PRIVATE wizwin32 wiz_gtest_main)
-  add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
-  set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_vars}"
-    TIMEOUT 600)
+  if(win_sources)
+    add_executable(win_tests ${win_sources})
+    target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(win_tests PRIVATE wizwin32 wiz_gtest_main)
+    add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
+    set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_vars}"
+      TIMEOUT 600)
+  endif()
 
   # End-to-end runs of the programs under Wine (scripts get the paths).
   file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
