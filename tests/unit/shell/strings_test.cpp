@@ -1,0 +1,91 @@
+// The built-in string tables and their lookup rules.
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "cipher_key.h"
+#include "shell/cipher.h"
+#include "shell/lang_table.h"
+
+namespace wiz::shell {
+namespace {
+
+std::string Builtin(const char* module, const char* key) {
+    LangTable t(module);
+    LoadBuiltIn(t);
+    return t.GetConfigString(key);
+}
+
+TEST(BuiltInStrings, LookupsIgnoreCaseAndMissingKeysReadEmpty) {
+    struct Case {
+        const char* module;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"TFormWZ", "Param_ProductName", "Configuration WiFi Pellbox"},
+        {"TFormWZ", "param_productname", "Configuration WiFi Pellbox"},
+        {"TFormWZ", "SerialKiller_Interval_Sec", "30"},
+        {"TFormWZ", "Test_Item", ""},
+        {"TFormWZ", "Param_Vista_UseSegoeFont", ""},
+        {"TFm_Frame_Manager", "Button_Quit", "Quitter"},
+        {"TFm_Frame_Manager", "Param_VQA_Path", "../AssistantXB/"},
+        {"TFm_Frame_Manager", "Param_Skylet_Exename", ""},
+        {"TFormDialog", "Title_Warning", "AVERTISSEMENT"},
+        {"TFm_WiFi_APSelector", "Title_Jumpstart", ""},
+        {"TFm_Welcome", "TitlePage", "PRÉPARATION DE LA CONFIGURATION WIFI"},
+        {"TFm_Check", "checkbox_ok", "Etape 1 : Pellbox THD détectée."},
+        {"TFm_WiFi_WPS_Process", "WPS_Registration_TimeOut_Sec", "120"},
+        {"NoSuchModule", "TitlePage", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Builtin(c.module, c.key), c.value) << c.module << "." << c.key;
+}
+
+TEST(BuiltInStrings, ValuesKeepLineBreaksAndSpaces) {
+    EXPECT_EQ(Builtin("TFormWZ", "UserNT_NotAdminMsg"),
+              "Vous ne disposez pas des droits 'Administrateur' sur ce poste!\r\n\r\n"
+              "         L'application va maintenant être quittée. ");
+    EXPECT_EQ(Builtin("TFm_Eth_DeviceSelector", "MsgNoDevice_Text"),
+              "Aucun périphérique réseau ne semble raccordé à votre\r\nordinateur.\r\n\r\n"
+              "             Veuillez vérifier vos branchements.");
+}
+
+TEST(BuiltInStrings, OperatorNameIsEncipheredWithTheBuildKey) {
+    std::string stored = Builtin("TFormWZ", "__AppBF_VispName");
+    EXPECT_FALSE(stored.empty());
+    EXPECT_NE(stored, "Pellbox");
+    EXPECT_EQ(Decipher(stored, kCipherKey), "Pellbox");
+    EXPECT_EQ(Builtin("TFormWZ", "__AppBF_VispConfigFile"), "");
+}
+
+TEST(StringFormats, SibAndSilCarryTheSameEntries) {
+    std::vector<LangEntry> entries = {
+        {"TFormWZ", "stStrings", "Key", "Clé\r\nligne 2"},
+        {"TFormWZ", "stStrings", "Edge", " spaces ^ kept "},
+        {"TFm_Welcome", "stCaptions", "HTML_Text", "Bonjour"},
+    };
+    std::string sib = WriteSib(entries);
+    EXPECT_NE(sib.find("Cl\xE9\x19\x1Aligne 2"), std::string::npos);  // code page 1252, stored line break
+    std::vector<LangEntry> back_sib, back_sil;
+    std::string error;
+    ASSERT_TRUE(ParseSib(sib, &back_sib, &error)) << error;
+    ASSERT_TRUE(ParseSil(WriteSil(entries), &back_sil, &error)) << error;
+    for (auto* back : {&back_sib, &back_sil}) {
+        ASSERT_EQ(back->size(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ((*back)[i].module, entries[i].module);
+            EXPECT_EQ((*back)[i].section, entries[i].section);
+            EXPECT_EQ((*back)[i].key, entries[i].key);
+            EXPECT_EQ((*back)[i].value, entries[i].value);
+        }
+    }
+}
+
+TEST(StringFormats, MalformedOverrideIsRefused) {
+    std::vector<LangEntry> entries;
+    std::string error;
+    EXPECT_FALSE(ParseSil("Key=Value outside a module\n", &entries, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ParseSib("[TFormWZ]\r\nKey\x01no closing separator\r\n", &entries, &error));
+}
+
+}  // namespace
+}  // namespace wiz::shell
