@@ -41,10 +41,27 @@ else()
   set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${wine_vars}")
 
   file(GLOB_RECURSE win_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
+  list(FILTER win_sources EXCLUDE REGEX "/tests/win/helper/")
   if(win_sources)
+    # The win32-thread MinGW has no std::mutex: GoogleTest gets its Notification
+    # from us and uses its own Windows mutex otherwise.
+    foreach(t IN ITEMS gtest gtest_main gmock gmock_main)
+      if(TARGET ${t})
+        target_compile_definitions(${t} PUBLIC GTEST_HAS_NOTIFICATION_=1)
+        target_compile_options(${t} PUBLIC -include ${CMAKE_SOURCE_DIR}/tests/win/gtest_notification.h)
+      endif()
+    endforeach()
+    # A small console program the process tests start, find and end.
+    add_executable(wiz_test_child ${CMAKE_SOURCE_DIR}/tests/win/helper/wiz_test_child.cpp)
+    target_include_directories(wiz_test_child PRIVATE ${CMAKE_SOURCE_DIR}/src)
     add_executable(win_tests ${win_sources})
     target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(win_tests PRIVATE wizwin32 wiz_gtest_main)
+    add_dependencies(win_tests wiz_test_child)
+    # The program's own resources, so the tests load them from win_tests.exe.
+    if(EXISTS ${GEN}/wizconnect.rc)
+      target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
+    endif()
     add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
     set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_vars}"
       TIMEOUT 600)

@@ -1,12 +1,27 @@
 #pragma once
+#include "ui/control.h"
+#include "ui/list_box.h"
 #include "wizard/page.h"
 
 namespace wiz::pages {
 
-// Page_WiFi_APSelector
+// Page_WiFi_APSelector: the box's networks found by the scan; the user picks
+// one when several qualify.
 class TFm_WiFi_APSelector : public wizard::TFm_Page {
 public:
     TFm_WiFi_APSelector();
+
+    bool CanEnter() override;
+    void DoOnBeforeDisplay(ui::Control* sender) override;
+    void DoOnAfterDisplay(ui::Control* sender) override;
+
+    void LB_APClick();
+
+    ui::HtmlLabel* HTML_Text;
+    ui::HtmlLabel* HTMDetail;
+    ui::ListBox* LB_AP;
+    ui::HtmlLabel* HTMLabel1;
+    ui::Picture* Img_Find_SSID;
 };
 
 }  // namespace wiz::pages

@@ -1,12 +1,37 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/list_box.h"
 #include "wizard/page.h"
 
 namespace wiz::pages {
 
-// Page_WiFi_Device_Selector
+// Page_WiFi_Device_Selector: finds the PC's Wi-Fi adapters and lets the user
+// pick one when several are present.
 class TFm_WiFi_DeviceSelector : public wizard::TFm_Page {
 public:
     TFm_WiFi_DeviceSelector();
+
+    bool CanEnter() override;
+    // Refused while a filled list has no selection.
+    bool CanExit() override;
+    void DoOnEnter(ui::Control* sender) override;
+    void DoOnAfterDisplay(ui::Control* sender) override;
+    void ReleaseFrame() override;
+
+    // True when the adapter's name equals an accepted driver's name or is
+    // contained in one (case ignored).
+    bool CheckDeviceIsOK(const std::string& name) const;
+    void CBX_NetDeviceClick();
+
+    // Names of the network adapters whose driver passed the date check.
+    std::vector<std::string> AcceptedDrivers;
+
+    ui::HtmlLabel* HTML_TextHaut;
+    ui::HtmlLabel* HTML_TextList;
+    ui::ListBox* CBX_NetDevice;
 };
 
 }  // namespace wiz::pages

@@ -4,6 +4,7 @@
 // one); the system's code reaches it through ThePc().
 #include "base/event_loop.h"
 #include "platform/file_system.h"
+#include "platform/instance.h"
 #include "platform/os_info.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
@@ -18,6 +19,7 @@ struct Pc {
     platform::FileSystem* files = nullptr;
     platform::Resources* resources = nullptr;
     platform::Processes* processes = nullptr;
+    platform::InstanceChannel* instance = nullptr;
 };
 
 Pc& ThePc();

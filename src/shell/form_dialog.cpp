@@ -52,6 +52,13 @@ int ShowDialog(const std::string& title, const std::string& text, int kind, bool
         owned = std::make_unique<TFormDialog>();
         g_form_dialog = owned.get();
     }
+    // The slot is emptied however the modal run ends (an error inside it included).
+    struct SlotGuard {
+        bool owner;
+        ~SlotGuard() {
+            if (owner) g_form_dialog = nullptr;
+        }
+    } guard{owned != nullptr};
     TFormDialog& f = *g_form_dialog;
     f.SetShapeMask(ResourceBitmap("DialogShaper"));
     f.LTitleWindow->SetCaption(title);
@@ -70,9 +77,7 @@ int ShowDialog(const std::string& title, const std::string& text, int kind, bool
     }
     f.HTML_Text->SetCaption(text);
     f.SetCaption(f.LTitleWindow->Caption());
-    int result = f.ShowModal();
-    g_form_dialog = nullptr;
-    return result;
+    return f.ShowModal();
 }
 
 }  // namespace wiz::shell

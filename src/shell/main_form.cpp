@@ -4,7 +4,9 @@
 #include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
+#include "shell/form_dialer.h"
 #include "shell/form_dialog.h"
+#include "shell/form_wait.h"
 #include "shell/init_app.h"
 #include "shell/kit_switches.h"
 #include "shell/manager_slots.h"
@@ -65,6 +67,9 @@ TFormWZ::TFormWZ() : ui::Form("FormWZ", "Configuration de la connexion"), TimerR
 
 TFormWZ::~TFormWZ() {
     FormDestroy();
+    // The page manager and the pages are controls of this window with string
+    // tables linked to siLDispatch: they go while the dispatcher still exists.
+    DestroyChildren();
     DisableTraceLog();
     if (g_main == this) g_main = nullptr;
 }
@@ -90,7 +95,8 @@ void TFormWZ::FormCreate() {
     std::vector<std::string> params = ThePc().os->Parameters();
     for (std::size_t i = 0; i < params.size(); ++i) {
         CSGO.Send("Params n°" + std::to_string(i) + " = " + params[i]);
-        if (UpperCase(params[i]).find("-Q") != std::string::npos) {
+        // Parameter 0 is the program path: a folder named "jean-quentin" is no quit order.
+        if (i > 0 && UpperCase(params[i]).find("-Q") != std::string::npos) {
             CSGO.Send("QUIT From Command Line");
             FirstActivation = false;
             Application.Terminate();
@@ -136,10 +142,12 @@ void TFormWZ::FormCreate() {
         CSGO.Warning("Not all Kill succeed! Some process may be still here" + std::to_string(count) + " Killed Process");
     }
     // 8.
+    // A value that is no usable number of seconds (none, zero, negative, or
+    // too large for the timer) gives one minute.
     std::int32_t seconds = 0;
-    std::uint32_t interval = TryStrToInt(Strings.GetConfigString("SerialKiller_Interval_Sec"), &seconds)
-                                 ? static_cast<std::uint32_t>(seconds) * 1000u
-                                 : 60000u;
+    bool usable = TryStrToInt(Strings.GetConfigString("SerialKiller_Interval_Sec"), &seconds) && seconds > 0 &&
+                  seconds <= 4294967;
+    std::uint32_t interval = usable ? static_cast<std::uint32_t>(seconds) * 1000u : 60000u;
     Killer->SetInterval(interval);
     Killer->SetAutoKill(true);
     Killer->SetListText(list);
@@ -239,6 +247,9 @@ void TFormWZ::FormDestroy() {
     }
     Killer.reset();
     ReleaseWiFiManager();
+    // The windows the main window owns go with it.
+    FreeFrmDialers();
+    Close_FormWait();
 }
 
 void TFormWZ::JvAppInstances1CmdLineReceived(const std::vector<std::string>& params) {

@@ -82,6 +82,14 @@ FileVersion ParseVersion(const std::string& text) {
     return v;
 }
 
+// A part of the world, or an empty object. (Iterating items() of a json
+// returned by value would read a temporary that is already gone.)
+const json& Section(const json& world, const char* key) {
+    static const json empty = json::object();
+    auto it = world.find(key);
+    return it != world.end() ? *it : empty;
+}
+
 }  // namespace
 
 SimPc::SimPc(EventLoop* loop) {
@@ -90,6 +98,7 @@ SimPc::SimPc(EventLoop* loop) {
         loop = sim_loop_.get();
     }
     loop_ = loop;
+    instance.SetLoop(loop_);
     processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
     processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
     os.file_versions[LowerCase(os.program_path)] =
@@ -97,6 +106,7 @@ SimPc::SimPc(EventLoop* loop) {
 }
 
 SimPc::~SimPc() {
+    instance.CancelLaterStarts();
     if (owns_drive_) {
         std::error_code ec;
         fs::remove_all(PathFromUtf8(drive_folder_), ec);
@@ -166,14 +176,10 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         FileVersion version = os.file_versions[LowerCase(os.program_path)];
         os.file_versions.clear();
         os.program_path = prog.value("path", os.program_path);
-        if (prog.contains("version")) {
-            if (prog["version"].is_null()) version = FileVersion{};
-            else version = ParseVersion(prog["version"].get<std::string>());
-        }
-        if (!(prog.contains("version") && prog["version"].is_null()))
-            processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
-    processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
-    os.file_versions[LowerCase(os.program_path)] = version;
+        // "version": null stands for a program file without version resource.
+        bool no_version = prog.contains("version") && prog["version"].is_null();
+        if (prog.contains("version") && !no_version) version = ParseVersion(prog["version"].get<std::string>());
+        if (!no_version) os.file_versions[LowerCase(os.program_path)] = version;
         if (prog.contains("parameters")) os.arguments = prog["parameters"].get<std::vector<std::string>>();
         std::string program_folder = ExtractFilePath(os.program_path);
         std::string real_program = prog.contains("folder") ? resolve(prog["folder"].get<std::string>())
@@ -198,14 +204,14 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
             files.Mount(program_folder, real_program);
         }
 
-        for (auto& [k, v] : w.value("environment", json::object()).items()) os.environment[k] = v.get<std::string>();
+        for (auto& [k, v] : Section(w, "environment").items()) os.environment[k] = v.get<std::string>();
         if (w.contains("user")) {
             administrator = w["user"].value("administrator", true);
             os.token_groups = {"S-1-1-0", "S-1-5-32-545"};
             if (administrator) os.token_groups.push_back("S-1-5-32-544");
         }
 
-        for (auto& [key, values] : w.value("registry", json::object()).items()) {
+        for (auto& [key, values] : Section(w, "registry").items()) {
             Hive hive;
             std::string path;
             if (!SplitRegistryPath(key, &hive, &path)) throw WorldError("unknown registry hive in " + key);
@@ -213,10 +219,10 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
             for (auto& [name, value] : values.items()) registry.Seed(key, name == "@" ? "" : name, ParseRegValue(value));
         }
 
-        for (auto& [id, value] : w.value("kit", json::object()).items())
+        for (auto& [id, value] : Section(w, "kit").items())
             resources.strings[static_cast<std::uint32_t>(std::stoul(id))] = value.get<std::string>();
 
-        for (auto& [path, content] : w.value("files", json::object()).items()) {
+        for (auto& [path, content] : Section(w, "files").items()) {
             std::string real = files.RealPath(path);
             if (real.empty()) throw WorldError("file outside every folder of the PC: " + path);
             fs::create_directories(PathFromUtf8(real).parent_path());
@@ -234,12 +240,15 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
             }
         }
         if (w.contains("psapi")) processes.psapi = w["psapi"].get<bool>();
-        for (auto& [name, b] : w.value("programs", json::object()).items()) {
+        for (auto& [name, b] : Section(w, "programs").items()) {
             SimProgramBehaviour behaviour;
             behaviour.runs_ms = b.value("runs_ms", static_cast<std::int64_t>(-1));
             behaviour.exit_code = b.value("exit_code", 0u);
             processes.behaviours[LowerCase(name)] = behaviour;
         }
+
+        for (const json& s : w.value("later_starts", json::array()))
+            instance.ScheduleLaterStart(s.value("at_ms", 0u), s.value("parameters", std::vector<std::string>{}));
 
         for (const json& f : w.value("faults", json::array())) {
             faults.Add(FaultRule{f.at("call").get<std::string>(), f.value("match", std::string()),
@@ -262,6 +271,7 @@ void SimPc::Install() {
     pc.files = &files;
     pc.resources = &resources;
     pc.processes = &processes;
+    pc.instance = &instance;
     InstallPc(pc);
 }
 

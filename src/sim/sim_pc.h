@@ -10,6 +10,7 @@
 #include "platform/pc.h"
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
+#include "sim/sim_instance.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
 #include "sim/sim_registry.h"
@@ -47,6 +48,7 @@ public:
     SimFileSystem files{faults};
     SimResources resources{faults};
     SimProcesses processes{faults};
+    SimInstanceChannel instance{faults};
     bool administrator = true;
 
     // The real folder that stands for drive C: (a fresh temporary folder

@@ -67,6 +67,16 @@ bool TFm_Frame_Manager::DeleteDesktopShortcut(const std::string& name) {
         if (reg.QueryValue(key, value_name, &v) == platform::kErrorSuccess) folder = v.text;
         reg.CloseKey(key);
     }
+    // Without the desktop folder there is nothing to delete: the shortcut is
+    // looked for on the desktop only, and the name is a file name, not a path.
+    if (folder.empty()) {
+        CodeSite.Warning("Desktop Folder Not Found");
+        return false;
+    }
+    if (name.empty() || name.find_first_of("\\/:") != std::string::npos) {
+        CodeSite.Warning("ShortCut Name Refused = " + name);
+        return false;
+    }
     std::string file = folder + "\\" + name + ".lnk";
     CodeSite.Send("Deleting Icone File = " + file);
     if (ThePc().files->FileExists(file)) {

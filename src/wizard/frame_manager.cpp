@@ -198,7 +198,8 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
     page_control_->SetActivePageIndex(t);
     if (OnPageShown) OnPageShown(registry_[static_cast<std::size_t>(t)].first);
     if (target->OnAfterDisplay()) target->OnAfterDisplay()(sender);
-    if (ui::TabSheet* tab = page_control_->Page(t)) tab->Repaint();
+    // The handler may itself have moved on to another page.
+    if (ui::TabSheet* tab = page_control_->ActivePage()) tab->Repaint();
 }
 
 void TFm_Frame_Manager::SetTitlePage(const std::string& text) {

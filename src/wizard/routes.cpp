@@ -1,5 +1,7 @@
 // The navigation buttons' routes: each handler looks at the active page's
 // name (compared exactly) and asks GOFrame for the target.
+#include "wizard/routes.h"
+
 #include "base/text.h"
 #include "shell/app_data.h"
 #include "shell/form_dialog.h"
@@ -12,21 +14,8 @@ using shell::AppData;
 
 namespace {
 
-struct Flags {
-    bool p, n, c, q, f;
-};
-
-void Go(TFm_Frame_Manager& m, const std::string& target, Flags fl) { m.GOFrame(target, fl.p, fl.n, fl.c, fl.q, fl.f); }
-
-// The offer pages after a connection, by player mode.
-void PlayerModeChoice(TFm_Frame_Manager& m) {
-    switch (AppData.PlayerMode) {
-        case shell::kPlayerNone: Go(m, "Page_Check", {0, 1, 0, 0, 0}); break;
-        case shell::kPlayer2P:
-        case shell::kPlayer3P: Go(m, "Page_2P", {0, 1, 1, 0, 0}); break;
-        default: break;
-    }
-}
+// Target with the flags in GOFrame order: previous, next, cancel, cancel as quit, forced.
+GoRequest To(const char* target, bool p, bool n, bool c, bool q, bool f) { return GoRequest{target, p, n, c, q, f}; }
 
 std::size_t WpsAdapters() { return shell::WpsManagerSlot() ? shell::WpsManagerSlot()->AdapterList().size() : 0; }
 std::size_t WpsNetworks() { return shell::WpsManagerSlot() ? shell::WpsManagerSlot()->WPSAPList().size() : 0; }
@@ -35,61 +24,75 @@ int KeyAdapters() { return shell::WiFiManagerSlot() ? shell::WiFiManagerSlot()->
 
 }  // namespace
 
+void Go(TFm_Frame_Manager& m, const GoRequest& r) {
+    m.GOFrame(r.target, r.show_prev, r.show_next, r.show_cancel, r.cancel_is_quit, r.forced);
+}
+
+std::optional<GoRequest> PlayerModeRoute() {
+    switch (AppData.PlayerMode) {
+        case shell::kPlayerNone: return To("Page_Check", 0, 1, 0, 0, 0);
+        case shell::kPlayer2P:
+        case shell::kPlayer3P: return To("Page_2P", 0, 1, 1, 0, 0);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<GoRequest> NextRoute(const std::string& page) {
+    if (page == "Page_Welcome") return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 0);
+    if (page == "Page_WiFi_Device_Selector") return To("Page_WiFi_APSelector", 1, 0, 1, 0, 0);
+    if (page == "Page_WiFi_APSelector")
+        return To(AppData.JumpStartMode ? "Page_WiFi_WPS_Process" : "Page_WiFi_DataWep", 1, 0, 1, 0, 0);
+    if (page == "Page_WiFi_Warning_Secu") return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 0);
+    if (page == "Page_WiFi_DataWep") return PlayerModeRoute();
+    if (page == "Page_WiFi2Eth_Error") return To("Page_WiFi_SSID_Error", 0, 0, 1, 1, 1);
+    if (page == "Page_Eth_Info") return To("Page_Eth_DeviceSelector", 0, 1, 1, 0, 0);
+    if (page == "Page_Eth_DeviceSelector") return PlayerModeRoute();
+    if (page == "Page_2P") {
+        if (AppData.PlayerMode == shell::kPlayer2P) return To("Page_Check", 0, 1, 0, 0, 0);
+        if (AppData.PlayerMode == shell::kPlayer3P) return To("Page_3P", 0, 1, 1, 0, 0);
+        return std::nullopt;
+    }
+    if (page == "Page_3P") return To("Page_Check", 0, 1, 0, 0, 0);
+    if (page == "Page_Check") return To("Page_End_Ok", 0, 0, 1, 1, 0);
+    return std::nullopt;
+}
+
+std::optional<GoRequest> PrevRoute(const std::string& page) {
+    if (page == "Page_WiFi_APSelector" || page == "Page_WiFi_Device_Selector")
+        return To("Page_Welcome", 0, 1, 1, 0, 1);
+    if (page == "Page_WiFi_WPS_Process") {
+        if (AppData.JumpStartMode) {
+            if (WpsNetworks() >= 2) return To("Page_WiFi_APSelector", 1, 1, 1, 0, 0);
+            if (WpsAdapters() >= 2) return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 0);
+            return To("Page_Welcome", 0, 1, 1, 0, 0);
+        }
+        if (KeyNetworks() >= 2) return To("Page_WiFi_APSelector", 1, 1, 1, 0, 0);
+        if (KeyAdapters() >= 2) return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 0);
+        return To("Page_Welcome", 0, 1, 1, 0, 0);
+    }
+    if (page == "Page_WiFi_DataWep") {
+        if (KeyNetworks() >= 2) return To("Page_WiFi_APSelector", 1, 0, 1, 0, 1);
+        if (KeyAdapters() >= 2) return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 1);
+        return To("Page_Welcome", 0, 1, 1, 0, 1);
+    }
+    if (page == "Page_Eth_Info") return To("Page_WiFi2Eth_Error", 0, 1, 1, 0, 0);
+    return std::nullopt;
+}
+
 void TFm_Frame_Manager::BNextClick() {
     TraceScope scope(CodeSite, "Frame Manager - BNextClick");
     BNext->SetEnabled(false);
     const std::string page = ActivePageName();
-    if (page == "Page_Welcome") {
-        Go(*this, "Page_WiFi_Device_Selector", {1, 0, 1, 0, 0});
-    } else if (page == "Page_WiFi_Device_Selector") {
-        Go(*this, "Page_WiFi_APSelector", {1, 0, 1, 0, 0});
-    } else if (page == "Page_WiFi_APSelector") {
-        Go(*this, AppData.JumpStartMode ? "Page_WiFi_WPS_Process" : "Page_WiFi_DataWep", {1, 0, 1, 0, 0});
-    } else if (page == "Page_WiFi_Warning_Secu") {
-        AppData.JumpStartMode = false;
-        Go(*this, "Page_WiFi_Device_Selector", {1, 0, 1, 0, 0});
-    } else if (page == "Page_WiFi_DataWep") {
-        PlayerModeChoice(*this);
-    } else if (page == "Page_WiFi2Eth_Error") {
-        Go(*this, "Page_WiFi_SSID_Error", {0, 0, 1, 1, 1});
-    } else if (page == "Page_Eth_Info") {
-        Go(*this, "Page_Eth_DeviceSelector", {0, 1, 1, 0, 0});
-    } else if (page == "Page_Eth_DeviceSelector") {
-        PlayerModeChoice(*this);
-    } else if (page == "Page_2P") {
-        if (AppData.PlayerMode == shell::kPlayer2P) Go(*this, "Page_Check", {0, 1, 0, 0, 0});
-        else if (AppData.PlayerMode == shell::kPlayer3P) Go(*this, "Page_3P", {0, 1, 1, 0, 0});
-    } else if (page == "Page_3P") {
-        Go(*this, "Page_Check", {0, 1, 0, 0, 0});
-    } else if (page == "Page_Check") {
-        Go(*this, "Page_End_Ok", {0, 0, 1, 1, 0});
-    }
+    // Next from the WPS failure page leaves the push-button road.
+    if (page == "Page_WiFi_Warning_Secu") AppData.JumpStartMode = false;
+    if (std::optional<GoRequest> r = NextRoute(page)) Go(*this, *r);
     BNext->SetEnabled(true);
 }
 
 void TFm_Frame_Manager::BPrevClick() {
     TraceScope scope(CodeSite, "Frame Manager - BPrevClick");
     BPrev->SetEnabled(false);
-    const std::string page = ActivePageName();
-    if (page == "Page_WiFi_APSelector" || page == "Page_WiFi_Device_Selector") {
-        Go(*this, "Page_Welcome", {0, 1, 1, 0, 1});
-    } else if (page == "Page_WiFi_WPS_Process") {
-        if (AppData.JumpStartMode) {
-            if (WpsNetworks() >= 2) Go(*this, "Page_WiFi_APSelector", {1, 1, 1, 0, 0});
-            else if (WpsAdapters() >= 2) Go(*this, "Page_WiFi_Device_Selector", {1, 0, 1, 0, 0});
-            else Go(*this, "Page_Welcome", {0, 1, 1, 0, 0});
-        } else {
-            if (KeyNetworks() >= 2) Go(*this, "Page_WiFi_APSelector", {1, 1, 1, 0, 0});
-            else if (KeyAdapters() >= 2) Go(*this, "Page_WiFi_Device_Selector", {1, 0, 1, 0, 0});
-            else Go(*this, "Page_Welcome", {0, 1, 1, 0, 0});
-        }
-    } else if (page == "Page_WiFi_DataWep") {
-        if (KeyNetworks() >= 2) Go(*this, "Page_WiFi_APSelector", {1, 0, 1, 0, 1});
-        else if (KeyAdapters() >= 2) Go(*this, "Page_WiFi_Device_Selector", {1, 0, 1, 0, 1});
-        else Go(*this, "Page_Welcome", {0, 1, 1, 0, 1});
-    } else if (page == "Page_Eth_Info") {
-        Go(*this, "Page_WiFi2Eth_Error", {0, 1, 1, 0, 0});
-    }
+    if (std::optional<GoRequest> r = PrevRoute(ActivePageName())) Go(*this, *r);
     BPrev->SetEnabled(true);
 }
 

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_data.h"
+#include "shell/process_serial_killer.h"
+#include "shell/form_dialog.h"
 #include "support/sim_wizard.h"
+#include "unit/shell/dialog_answerer.h"
+#include "unit/shell/tracer_switch.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::test {
@@ -28,6 +32,61 @@ TEST(Startup, QuitParameterInAnyCaseEndsBeforeAnyWindow) {
         EXPECT_TRUE(w.trace.Contains("QUIT From Command Line")) << param;
         EXPECT_FALSE(w.main->Visible());
     }
+}
+
+TEST(Startup, QuitOrderIsNotReadFromTheProgramPath) {
+    SimWizard w(R"({"program": {"path": "C:\\Users\\jean-quentin\\wizconnect.exe"}})");
+    w.Start();
+    EXPECT_FALSE(w.Terminated());
+    w.Advance(500);
+    EXPECT_TRUE(w.main->Visible());
+}
+
+TEST(Startup, TestModeOptionMustMatchWhole) {
+    struct Case {
+        const char* param;
+        bool test_mode;
+    } cases[] = {{"-T", true}, {"-t", true}, {"-TEST", true}, {"-Test", true}, {"-test2", false}, {"Test", false}};
+    for (const Case& c : cases) {
+        SimWizard w(std::string(R"({"program": {"parameters": [")") + c.param + R"("]}})");
+        w.Start();
+        EXPECT_EQ(shell::AppData.TestMode, c.test_mode) << c.param;
+        EXPECT_EQ(w.trace.Contains("Dectection : TEST MODE"), c.test_mode) << c.param;
+        EXPECT_FALSE(w.Terminated()) << c.param;
+    }
+}
+
+TEST(Startup, UserWithoutAdministratorRightsIsWarnedAndTheProgramEnds) {
+    SimWizard w(R"({"user": {"administrator": false}})");
+    SwitchTracerOn(w);
+    DialogAnswerer user("BOK");
+    w.Start();
+    ASSERT_EQ(user.shown.size(), 1u);
+    EXPECT_EQ(user.shown[0].text, w.main->Strings.GetConfigString("UserNT_NotAdminMsg"));
+    EXPECT_NE(user.shown[0].text.find("'Administrateur'"), std::string::npos);
+    EXPECT_EQ(user.shown[0].title, "AVERTISSEMENT");
+    EXPECT_EQ(user.shown[0].icon, "dWarning");
+    EXPECT_TRUE(user.shown[0].ok);
+    EXPECT_FALSE(user.shown[0].yes);
+    EXPECT_EQ(shell::FormDialog(), nullptr);
+    EXPECT_TRUE(w.trace.Contains("Current User = NOT Admin"));
+    EXPECT_TRUE(w.Terminated());
+    // Nothing of the rest of start-up ran: no process killer, no start-up timer.
+    EXPECT_EQ(w.main->Killer, nullptr);
+    w.Advance(1000);
+    EXPECT_FALSE(w.main->Visible());
+}
+
+TEST(Startup, ForceAdminGoesOnWithoutAdministratorRights) {
+    SimWizard w(R"({"user": {"administrator": false}, "program": {"parameters": ["-forceadmin"]}})");
+    SwitchTracerOn(w);
+    DialogAnswerer user("BOK");
+    w.Start();
+    EXPECT_TRUE(user.shown.empty());
+    EXPECT_TRUE(shell::AppData.ForceAdmin);
+    EXPECT_TRUE(w.trace.Contains("Current User = Admin"));
+    w.Advance(500);
+    EXPECT_EQ(w.ActivePage(), "Page_Welcome");
 }
 
 }  // namespace

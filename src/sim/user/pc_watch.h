@@ -1,0 +1,38 @@
+#pragma once
+// Watches the simulated PC: programs started and processes ended, registry
+// values written or deleted (shown typed), files written or deleted. Hooks
+// the PC's notifications for its lifetime, passing them on to any hook that
+// was there before.
+#include <functional>
+#include <string>
+
+#include "platform/registry.h"
+#include "sim/sim_pc.h"
+#include "sim/user/event_hub.h"
+
+namespace wiz::sim::user {
+
+class PcWatch {
+public:
+    PcWatch(EventHub& hub, SimPc& pc);
+    ~PcWatch();
+    PcWatch(const PcWatch&) = delete;
+    PcWatch& operator=(const PcWatch&) = delete;
+
+private:
+    EventHub& hub_;
+    SimPc& pc_;
+    std::function<void(const SimStart&)> prev_started_;
+    std::function<void(const SimProcess&)> prev_terminated_;
+    std::function<void(const SimRegistry::Change&)> prev_registry_;
+    std::function<void(const std::string&, const std::string&)> prev_files_;
+};
+
+// "REG_SZ", "REG_DWORD", ...
+std::string RegTypeName(platform::RegType type);
+// The value as the transcript shows it: texts as they are, a DWORD as
+// "0x0000002A (42)", a multi-string joined with " | ", bytes in hex (the
+// first 64, then the count).
+std::string RegValueText(const platform::RegValue& value);
+
+}  // namespace wiz::sim::user

@@ -1,0 +1,21 @@
+#pragma once
+// The window procedures of the host's windows (used by the host's files only).
+#include "win32/platform/windows_api.h"
+
+namespace wiz::win32 {
+
+class Win32Host;
+
+inline constexpr wchar_t kFormClass[] = L"WizConnectForm";
+inline constexpr wchar_t kPanelClass[] = L"WizConnectPanel";
+inline constexpr wchar_t kBevelClass[] = L"WizConnectBevel";
+
+struct HostProcs {
+    static LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    // The host the windows report to (one per program).
+    static Win32Host* host;
+};
+
+}  // namespace wiz::win32

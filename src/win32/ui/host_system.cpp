@@ -1,0 +1,117 @@
+// What the host asks of the system beyond drawing: the taskbar button, glass,
+// the installed fonts, pictures of the screen.
+#include "win32/platform/wide_text.h"
+#include "win32/ui/bmp_file.h"
+#include "win32/ui/win32_host.h"
+
+namespace wiz::win32 {
+
+namespace {
+
+struct Margins {
+    int left, right, top, bottom;
+};
+using DwmIsCompositionEnabledFn = HRESULT(WINAPI*)(BOOL*);
+using DwmExtendFrameFn = HRESULT(WINAPI*)(HWND, const Margins*);
+using SetLayeredAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+
+int CALLBACK FontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM lp) {
+    *reinterpret_cast<bool*>(lp) = true;
+    return 0;
+}
+
+template <class F>
+F Proc(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+}  // namespace
+
+void Win32Host::UseOwnTaskbarButton(ui::Form& form) {
+    EnsureWindow(form);
+    HWND h = WindowOf(&form);
+    if (!h) return;
+    LONG_PTR ex = GetWindowLongPtrW(h, GWL_EXSTYLE);
+    SetWindowLongPtrW(h, GWL_EXSTYLE, (ex | WS_EX_APPWINDOW) & ~static_cast<LONG_PTR>(WS_EX_TOOLWINDOW));
+}
+
+bool Win32Host::ExtendGlass(ui::Form& form, ui::Color color) {
+    HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
+    if (!dwm) return false;
+    auto enabled = Proc<DwmIsCompositionEnabledFn>(dwm, "DwmIsCompositionEnabled");
+    auto extend = Proc<DwmExtendFrameFn>(dwm, "DwmExtendFrameIntoClientArea");
+    auto layered = Proc<SetLayeredAttributesFn>(GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes");
+    bool done = false;
+    BOOL on = FALSE;
+    if (enabled && extend && layered && SUCCEEDED(enabled(&on)) && on) {
+        EnsureWindow(form);
+        if (HWND h = WindowOf(&form)) {
+            SetWindowLongPtrW(h, GWL_EXSTYLE, GetWindowLongPtrW(h, GWL_EXSTYLE) | WS_EX_LAYERED);
+            layered(h, ToColorRef(color), 0, LWA_COLORKEY);
+            Margins all{-1, -1, -1, -1};
+            extend(h, &all);
+            done = true;
+        }
+    }
+    FreeLibrary(dwm);
+    return done;
+}
+
+bool Win32Host::FontAvailable(const std::string& name) {
+    std::wstring face = Wide(name);
+    if (face.empty() || face.size() >= LF_FACESIZE) return false;
+    LOGFONTW lf = {};
+    lf.lfCharSet = DEFAULT_CHARSET;
+    wcscpy(lf.lfFaceName, face.c_str());
+    bool found = false;
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExW(dc, &lf, &FontFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    return found;
+}
+
+bool Win32Host::SaveScreenshot(ui::Form& form, const std::string& path) {
+    HWND h = WindowOf(&form);
+    if (!h || !IsWindowVisible(h)) return false;
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT wr;
+    GetWindowRect(h, &wr);
+    int w = wr.right - wr.left, ht = wr.bottom - wr.top;
+    if (w <= 0 || ht <= 0) return false;
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = ht;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC wdc = GetWindowDC(h);
+    HDC mem = CreateCompatibleDC(wdc);
+    HBITMAP bmp = CreateDIBSection(wdc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (mem && bmp && bits) {
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, w, ht, wdc, 0, 0, SRCCOPY);
+        // Outside the window's shape: the mask colour.
+        HRGN shape = CreateRectRgn(0, 0, 0, 0);
+        if (GetWindowRgn(h, shape) != ERROR) {
+            HRGN outside = CreateRectRgn(0, 0, w, ht);
+            CombineRgn(outside, outside, shape, RGN_DIFF);
+            HBRUSH fuchsia = CreateSolidBrush(RGB(0xFF, 0x00, 0xFF));
+            FillRgn(mem, outside, fuchsia);
+            DeleteObject(fuchsia);
+            DeleteObject(outside);
+        }
+        DeleteObject(shape);
+        GdiFlush();
+        SelectObject(mem, old);
+        ok = WriteBmp24(path, w, ht, bits);
+    }
+    if (bmp) DeleteObject(bmp);
+    if (mem) DeleteDC(mem);
+    ReleaseDC(h, wdc);
+    return ok;
+}
+
+}  // namespace wiz::win32

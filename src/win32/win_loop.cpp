@@ -1,0 +1,208 @@
+#include "win32/win_loop.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace wiz::win32 {
+
+namespace {
+
+constexpr UINT kWakeMessage = WM_APP + 1;
+constexpr wchar_t kClassName[] = L"WizLoopWindow";
+// A window that never validates its painting must not hold a paint-only
+// wait in one slice forever.
+constexpr int kMaxPaintsPerSlice = 100;
+
+bool RegisterLoopClass(WNDPROC proc) {
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+DWORD Slice(DWORD rest) { return std::min<DWORD>(10, rest); }
+
+}  // namespace
+
+Win32Loop::Win32Loop() {
+    InitializeCriticalSection(&lock_);
+    if (RegisterLoopClass(&Win32Loop::WindowProc))
+        window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                                  nullptr);
+    if (!window_) {
+        DWORD e = GetLastError();
+        DeleteCriticalSection(&lock_);
+        throw std::runtime_error("Cannot create the event loop window (error " + std::to_string(e) + ")");
+    }
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Loop::~Win32Loop() {
+    for (auto& [id, t] : timers_) KillTimer(window_, static_cast<UINT_PTR>(id));
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+    DeleteCriticalSection(&lock_);
+}
+
+std::uint32_t Win32Loop::TickCount() { return GetTickCount(); }
+
+LRESULT CALLBACK Win32Loop::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<Win32Loop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self || (msg != WM_TIMER && msg != kWakeMessage)) return DefWindowProcW(hwnd, msg, wp, lp);
+    try {
+        if (msg == WM_TIMER) self->RunTimer(static_cast<TimerId>(wp));
+        else self->RunPosted();
+    } catch (...) {
+        self->DeferException(std::current_exception());
+        if (msg == kWakeMessage) self->Wake();  // the rest of the queue runs later
+    }
+    return 0;
+}
+
+void Win32Loop::DeferException(std::exception_ptr e) {
+    if (!deferred_) deferred_ = e;
+}
+
+void Win32Loop::RethrowDeferred() {
+    if (!deferred_) return;
+    std::exception_ptr e = deferred_;
+    deferred_ = nullptr;
+    std::rethrow_exception(e);
+}
+
+bool Win32Loop::Dispatch(MSG& msg) {
+    if (msg.message == WM_QUIT) {
+        terminated_ = true;
+        return false;
+    }
+    if (!(PreTranslate && PreTranslate(msg))) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    RethrowDeferred();
+    return true;
+}
+
+void Win32Loop::ProcessMessages() {
+    RethrowDeferred();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (!Dispatch(msg)) break;
+    }
+}
+
+void Win32Loop::PumpedWait(std::uint32_t ms) {
+    if (ms == 0) return;
+    DWORD start = GetTickCount();
+    while (!terminated_) {
+        DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= ms) break;
+        MsgWaitForMultipleObjectsEx(0, nullptr, Slice(ms - elapsed), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        ProcessMessages();
+    }
+}
+
+void Win32Loop::WaitPaintOnly(std::uint32_t ms) {
+    if (ms == 0) return;
+    DWORD start = GetTickCount();
+    MSG msg;
+    for (;;) {
+        DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= ms) break;
+        // Messages sent by other threads are handled inside these calls.
+        MsgWaitForMultipleObjectsEx(0, nullptr, Slice(ms - elapsed), QS_PAINT | QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+        for (int i = 0; i < kMaxPaintsPerSlice && PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i) {
+            DispatchMessageW(&msg);
+            RethrowDeferred();
+        }
+    }
+}
+
+void Win32Loop::RunUntil(const std::function<bool()>& done) {
+    RethrowDeferred();
+    MSG msg;
+    while (!terminated_ && !done()) {
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!Dispatch(msg)) break;
+            continue;
+        }
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
+TimerId Win32Loop::StartTimer(std::uint32_t interval_ms, bool periodic, std::function<void()> fn) {
+    TimerId id = next_timer_++;
+    if (!SetTimer(window_, static_cast<UINT_PTR>(id), std::max<UINT>(interval_ms, USER_TIMER_MINIMUM), nullptr))
+        return 0;
+    timers_[id] = TimerEntry{periodic, std::move(fn)};
+    return id;
+}
+
+void Win32Loop::StopTimer(TimerId id) {
+    if (timers_.erase(id)) KillTimer(window_, static_cast<UINT_PTR>(id));
+}
+
+void Win32Loop::RunTimer(TimerId id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) {
+        KillTimer(window_, static_cast<UINT_PTR>(id));  // a tick queued before the timer was stopped
+        return;
+    }
+    // The handler may stop or restart its own timer: it runs from a copy.
+    std::function<void()> fn;
+    if (it->second.periodic) {
+        fn = it->second.fn;
+    } else {
+        fn = std::move(it->second.fn);
+        timers_.erase(it);
+        KillTimer(window_, static_cast<UINT_PTR>(id));
+    }
+    fn();
+}
+
+void Win32Loop::Post(std::function<void()> fn) {
+    EnterCriticalSection(&lock_);
+    posted_.push_back(std::move(fn));
+    LeaveCriticalSection(&lock_);
+    Wake();
+}
+
+void Win32Loop::Wake() {
+    EnterCriticalSection(&lock_);
+    bool post = !wake_pending_ && !posted_.empty();
+    if (post) wake_pending_ = true;
+    LeaveCriticalSection(&lock_);
+    if (post && !PostMessageW(window_, kWakeMessage, 0, 0)) {
+        // The queue is full: the next Post tries again.
+        EnterCriticalSection(&lock_);
+        wake_pending_ = false;
+        LeaveCriticalSection(&lock_);
+    }
+}
+
+void Win32Loop::RunPosted() {
+    EnterCriticalSection(&lock_);
+    wake_pending_ = false;
+    LeaveCriticalSection(&lock_);
+    for (;;) {
+        EnterCriticalSection(&lock_);
+        if (posted_.empty()) {
+            LeaveCriticalSection(&lock_);
+            return;
+        }
+        std::function<void()> fn = std::move(posted_.front());
+        posted_.pop_front();
+        LeaveCriticalSection(&lock_);
+        fn();
+    }
+}
+
+void Win32Loop::Terminate() {
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+}  // namespace wiz::win32

@@ -1,0 +1,32 @@
+#pragma once
+// The real PC: the Windows message loop and the Windows implementations of
+// every platform facility. Install() makes it the PC the program runs on.
+#include "win32/win_loop.h"  // first: <windows.h> without the colliding name macros
+
+#include "win32/platform/win_file_system.h"
+#include "win32/platform/win_instance.h"
+#include "win32/platform/win_os_info.h"
+#include "win32/platform/win_processes.h"
+#include "win32/platform/win_registry.h"
+#include "win32/platform/win_resources.h"
+
+namespace wiz::win32 {
+
+class WinPc {
+public:
+    // Creates the loop on the calling thread (see Win32Loop).
+    WinPc() = default;
+    void Install();
+
+    Win32Loop& Loop() { return loop; }
+
+    Win32Loop loop;
+    WinRegistry registry;
+    WinOsInfo os;
+    WinFileSystem files;
+    WinResources resources;
+    WinProcesses processes;
+    WinInstanceChannel instance{loop};
+};
+
+}  // namespace wiz::win32

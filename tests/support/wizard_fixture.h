@@ -1,0 +1,82 @@
+#pragma once
+// A wizard started on the simulated PC with the welcome page shown. The
+// slots the pages read (box status reader, network set-up) are cleared
+// before and after, as a fresh program start has them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/path_utf8.h"
+#include "pages/box_reader_view.h"
+#include "pages/network_setup_view.h"
+#include "pages/page_table.h"
+#include "support/sim_wizard.h"
+#include "wizard/frame_manager.h"
+
+namespace wiz::test {
+
+// A file on the simulated PC, with its folders.
+inline void PutFile(SimWizard& on, const std::string& windows_path, const std::string& content = "") {
+    std::filesystem::path real = PathFromUtf8(on.Real(windows_path));
+    std::filesystem::create_directories(real.parent_path());
+    std::ofstream(real, std::ios::binary) << content;
+}
+
+class WizardFixture : public ::testing::Test {
+protected:
+    WizardFixture() { ClearPageSlots(); }
+    ~WizardFixture() override {
+        w.reset();
+        ClearPageSlots();
+    }
+
+    static void ClearPageSlots() {
+        pages::BoxReaderSlot() = nullptr;
+        pages::NetworkSetupFactorySlot() = nullptr;
+    }
+
+    // Starts the program and lets its start-up timer show the welcome page;
+    // `setup` runs on the simulated PC before the program starts.
+    void StartWizard(const std::string& world_json = "{}", const std::function<void(SimWizard&)>& setup = {}) {
+        w.reset();  // one simulated PC at a time
+        w = std::make_unique<SimWizard>(world_json);
+        if (setup) setup(*w);
+        w->Start();
+        // Tracing on, as the tracer switch gives it, before the pages exist.
+        w->main->CSGO.SetEnabled(true);
+        w->Advance(500);
+        ASSERT_EQ(w->ActivePage(), "Page_Welcome");
+    }
+
+    wizard::TFm_Frame_Manager& M() { return *wizard::FrameManager(); }
+
+    // Straight to a page, without its checks, with these buttons.
+    void ShowPage(const std::string& page, bool prev, bool next, bool cancel, bool quit) {
+        M().GOFrame(page, prev, next, cancel, quit, true);
+        ASSERT_EQ(w->ActivePage(), page);
+    }
+
+    template <class T>
+    T& PageAs(const char* page_name) {
+        T* page = dynamic_cast<T*>(pages::PageSlot(page_name));
+        EXPECT_NE(page, nullptr) << page_name;
+        return *page;
+    }
+
+    // Button states of the manager: previous, next, cancel shown.
+    std::string Buttons() {
+        std::string s;
+        s += M().BPrev->Visible() ? 'P' : '-';
+        s += M().BNext->Visible() ? 'N' : '-';
+        s += M().BCancel->Visible() ? 'C' : '-';
+        return s;
+    }
+
+    std::unique_ptr<SimWizard> w;
+};
+
+}  // namespace wiz::test

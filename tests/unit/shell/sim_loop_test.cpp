@@ -1,0 +1,125 @@
+// The virtual-time loop that the simulated PC and every shell test run on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/sim_loop.h"
+
+namespace wiz {
+namespace {
+
+TEST(SimLoop, WaitsNestInsideHandlersAndTimeNeverGoesBack) {
+    SimLoop loop;
+    std::vector<std::string> log;
+    auto note = [&](const std::string& what) { log.push_back(what + "@" + std::to_string(loop.Now())); };
+    loop.StartTimer(100, false, [&] {
+        note("A start");
+        loop.PumpedWait(1000);  // B fires inside this wait
+        note("A end");
+    });
+    loop.StartTimer(500, false, [&] {
+        note("B start");
+        loop.PumpedWait(200);
+        note("B end");
+    });
+    int ticks = 0;
+    loop.StartTimer(300, true, [&] { ++ticks; });
+    loop.AdvanceBy(2000);
+    EXPECT_EQ(log, (std::vector<std::string>{"A start@100", "B start@500", "B end@700", "A end@1100"}));
+    EXPECT_EQ(ticks, 6);  // 300 .. 1800: periodic timers keep running inside nested waits
+    EXPECT_EQ(loop.Now(), 2000u);
+}
+
+TEST(SimLoop, ZeroWaitReturnsAtOnce) {
+    SimLoop loop;
+    loop.AdvanceBy(50);
+    bool ran = false;
+    loop.StartTimer(0, false, [&] { ran = true; });
+    loop.PumpedWait(0);
+    EXPECT_EQ(loop.Now(), 50u);
+    EXPECT_FALSE(ran);
+    loop.ProcessMessages();
+    EXPECT_TRUE(ran);
+}
+
+TEST(SimLoop, PostedEventsRunBeforeTimersInOrder) {
+    SimLoop loop;
+    std::string order;
+    loop.StartTimer(0, false, [&] { order += "t"; });
+    loop.Post([&] {
+        order += "1";
+        loop.Post([&] { order += "3"; });
+    });
+    loop.Post([&] { order += "2"; });
+    loop.ProcessMessages();
+    EXPECT_EQ(order, "123t");
+}
+
+TEST(SimLoop, WaitingWithNothingScheduledFails) {
+    SimLoop loop;
+    std::string told;
+    loop.OnStall = [&](const std::string& why) { told = why; };
+    EXPECT_THROW(loop.RunUntil([] { return false; }), SimStalled);
+    EXPECT_NE(told.find("nothing is scheduled"), std::string::npos) << told;
+    // A condition that holds, or a termination, ends the run without failure.
+    bool done = false;
+    loop.StartTimer(10, false, [&] { done = true; });
+    loop.RunUntil([&] { return done; });
+    EXPECT_EQ(loop.Now(), 10u);
+    loop.StartTimer(20, false, [&] { loop.Terminate(); });
+    loop.Run();
+    EXPECT_TRUE(loop.Terminated());
+    EXPECT_EQ(loop.Now(), 30u);
+}
+
+TEST(SimLoop, TerminationEndsAWait) {
+    SimLoop loop;
+    bool later = false;
+    loop.StartTimer(100, false, [&] { loop.Terminate(); });
+    loop.StartTimer(5000, false, [&] { later = true; });
+    loop.PumpedWait(10000);
+    EXPECT_TRUE(loop.Terminated());
+    EXPECT_FALSE(later);
+}
+
+TEST(SimLoop, RunPastItsTimeBoundFails) {
+    SimLoop loop(10000);
+    int ticks = 0;
+    loop.StartTimer(1000, true, [&] { ++ticks; });
+    EXPECT_THROW(loop.RunUntil([] { return false; }), SimStalled);
+    EXPECT_EQ(ticks, 10);
+    SimLoop waiting(5000);
+    EXPECT_THROW(waiting.PumpedWait(6000), SimStalled);
+    SimLoop painting(5000);
+    EXPECT_THROW(painting.WaitPaintOnly(6000), SimStalled);
+}
+
+TEST(SimLoop, StoppedAndRearmedTimers) {
+    SimLoop loop;
+    int a = 0, b = 0;
+    TimerId second = 0;
+    loop.StartTimer(100, false, [&] {
+        ++a;
+        loop.StopTimer(second);  // due at the same time, stopped before it runs
+    });
+    second = loop.StartTimer(100, false, [&] { ++b; });
+    loop.AdvanceBy(100);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(loop.PendingCount(), 0u);
+
+    Timer t(loop, 250);
+    int fired = 0;
+    t.OnTimer = [&] { ++fired; };
+    t.SetEnabled(true);
+    loop.AdvanceBy(200);
+    t.SetInterval(500);  // restarts from now
+    loop.AdvanceBy(400);
+    EXPECT_EQ(fired, 0);
+    loop.AdvanceBy(100);
+    EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
+}  // namespace wiz

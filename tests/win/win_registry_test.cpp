@@ -1,0 +1,211 @@
+// The real registry backend against Wine's registry, and the registry helper
+// over it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/registry_enhanced.h"
+#include "win32/platform/wide_text.h"
+#include "win32/platform/windows_api.h"
+#include "win_test_support.h"
+
+namespace wiz::win32::test {
+namespace {
+
+using namespace platform;
+
+class WinRegistryTest : public WinPcTest {
+protected:
+    RegKey Open(const std::string& sub, RegAccess access = RegAccess::AllAccess, bool create = true) {
+        RegKey key = 0;
+        std::string path = scratch.Path() + (sub.empty() ? "" : "\\" + sub);
+        EXPECT_EQ(pc.registry.OpenKey(Hive::CurrentUser, path, access, create, &key), kErrorSuccess) << path;
+        return key;
+    }
+    // The value as Windows itself reads it, bypassing the backend.
+    std::vector<BYTE> RawValue(const std::string& name, DWORD* type) {
+        HKEY h = nullptr;
+        std::vector<BYTE> data;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, Wide(scratch.Path()).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS)
+            return data;
+        DWORD size = 0;
+        RegQueryValueExW(h, Wide(name).c_str(), nullptr, type, nullptr, &size);
+        data.resize(size);
+        RegQueryValueExW(h, Wide(name).c_str(), nullptr, type, data.data(), &size);
+        RegCloseKey(h);
+        return data;
+    }
+    static std::vector<BYTE> Utf16Bytes(const std::wstring& w) {
+        const BYTE* p = reinterpret_cast<const BYTE*>(w.data());
+        return std::vector<BYTE>(p, p + w.size() * sizeof(wchar_t));
+    }
+
+    ScratchKey scratch{pc.registry, "registry"};
+};
+
+TEST_F(WinRegistryTest, ValuesOfEveryTypeReadBackAsWritten) {
+    RegValue qword;
+    qword.type = RegType::QWord;
+    qword.bytes = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::pair<const char*, RegValue> cases[] = {
+        {"Texte", RegValue::String("Réseau sans fil — clé œuvre €")},
+        {"Vide", RegValue::String("")},
+        {"Chemin", RegValue::Expand("%APPDATA%\\Pellbox")},
+        {"Liste", RegValue::Multi({"un", "deux é", "trois"})},
+        {"ListeVide", RegValue::Multi({})},
+        {"Octets", RegValue::Binary({0, 1, 0x7F, 0x80, 0xFF})},
+        {"Nombre", RegValue::DWord(0xDEADBEEF)},
+        {"Quad", qword},
+    };
+    RegKey key = Open("");
+    for (const auto& [name, value] : cases) ASSERT_EQ(pc.registry.SetValue(key, name, value), kErrorSuccess) << name;
+    pc.registry.CloseKey(key);
+
+    key = Open("", RegAccess::Read, false);
+    for (const auto& [name, value] : cases) {
+        RegValue got;
+        ASSERT_EQ(pc.registry.QueryValue(key, name, &got), kErrorSuccess) << name;
+        EXPECT_EQ(got, value) << name;
+    }
+    EXPECT_EQ(pc.registry.CloseKey(key), kErrorSuccess);
+}
+
+TEST_F(WinRegistryTest, TextsAreStoredAsUtf16WithTheirTerminators) {
+    RegKey key = Open("");
+    pc.registry.SetValue(key, "Texte", RegValue::String("é€"));
+    pc.registry.SetValue(key, "Liste", RegValue::Multi({"a", "é"}));
+    pc.registry.SetValue(key, "Nombre", RegValue::DWord(0x01020304));
+    pc.registry.CloseKey(key);
+
+    DWORD type = 0;
+    EXPECT_EQ(RawValue("Texte", &type), Utf16Bytes(std::wstring(L"\u00e9\u20ac\0", 3)));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(RawValue("Liste", &type), Utf16Bytes(std::wstring(L"a\0\u00e9\0\0", 5)));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_MULTI_SZ));
+    EXPECT_EQ(RawValue("Nombre", &type), (std::vector<BYTE>{4, 3, 2, 1}));
+}
+
+TEST_F(WinRegistryTest, MissingValuesAndKeysAreErrorTwo) {
+    RegKey key = Open("");
+    RegValue v;
+    EXPECT_EQ(pc.registry.QueryValue(key, "Absente", &v), kErrorFileNotFound);
+    EXPECT_EQ(pc.registry.DeleteValue(key, "Absente"), kErrorFileNotFound);
+    EXPECT_EQ(pc.registry.DeleteKey(key, "Absente"), kErrorFileNotFound);
+    pc.registry.CloseKey(key);
+
+    RegKey missing = 7;
+    EXPECT_EQ(pc.registry.OpenKey(Hive::CurrentUser, scratch.Path() + "\\Absente\\Sous", RegAccess::Read, false,
+                                  &missing),
+              kErrorFileNotFound);
+    EXPECT_EQ(missing, 0u);
+    // Paths are relative to the hive: a leading separator is a bad path name.
+    EXPECT_EQ(pc.registry.OpenKey(Hive::CurrentUser, "\\" + scratch.Path(), RegAccess::Read, false, &missing),
+              kErrorBadPathname);
+    EXPECT_EQ(pc.registry.OpenKey(Hive::CurrentUser, "\\" + scratch.Path(), RegAccess::AllAccess, true, &missing),
+              kErrorBadPathname);
+}
+
+TEST_F(WinRegistryTest, CreatesNestedKeysEnumeratesAndDeletes) {
+    RegKey deep = Open("Parent\\Enfant é\\Petit");
+    pc.registry.CloseKey(deep);
+    RegKey sibling = Open("Parent\\Autre");
+    pc.registry.CloseKey(sibling);
+
+    RegKey parent = Open("Parent", RegAccess::AllAccess, false);
+    pc.registry.SetValue(parent, "Un", RegValue::DWord(1));
+    pc.registry.SetValue(parent, "Deux é", RegValue::String("2"));
+    pc.registry.SetValue(parent, "", RegValue::String("défaut"));
+
+    std::vector<std::string> keys, values;
+    ASSERT_EQ(pc.registry.EnumKeys(parent, &keys), kErrorSuccess);
+    ASSERT_EQ(pc.registry.EnumValues(parent, &values), kErrorSuccess);
+    std::sort(keys.begin(), keys.end());
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"Autre", "Enfant é"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"", "Deux é", "Un"}));
+
+    // A key with subkeys is not deleted; a leaf is.
+    EXPECT_EQ(pc.registry.DeleteKey(parent, "Enfant é"), kErrorAccessDenied);
+    EXPECT_EQ(pc.registry.DeleteKey(parent, "Enfant é\\Petit"), kErrorSuccess);
+    EXPECT_EQ(pc.registry.DeleteKey(parent, "Enfant é"), kErrorSuccess);
+    EXPECT_EQ(pc.registry.DeleteValue(parent, "Un"), kErrorSuccess);
+    RegValue v;
+    EXPECT_EQ(pc.registry.QueryValue(parent, "Un", &v), kErrorFileNotFound);
+    ASSERT_EQ(pc.registry.EnumKeys(parent, &keys), kErrorSuccess);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Autre"}));
+    pc.registry.CloseKey(parent);
+}
+
+TEST_F(WinRegistryTest, AccessModesAreEnforced) {
+    RegKey key = Open("");
+    pc.registry.SetValue(key, "Valeur", RegValue::DWord(5));
+    pc.registry.CloseKey(key);
+
+    RegValue v;
+    RegKey read = Open("", RegAccess::Read, false);
+    EXPECT_EQ(pc.registry.SetValue(read, "Valeur", RegValue::DWord(6)), kErrorAccessDenied);
+    EXPECT_EQ(pc.registry.DeleteValue(read, "Valeur"), kErrorAccessDenied);
+    pc.registry.CloseKey(read);
+
+    RegKey write = Open("", RegAccess::Write, false);
+    EXPECT_EQ(pc.registry.QueryValue(write, "Valeur", &v), kErrorAccessDenied);
+    EXPECT_EQ(pc.registry.SetValue(write, "Valeur", RegValue::DWord(7)), kErrorSuccess);
+    pc.registry.CloseKey(write);
+
+    RegKey exec = Open("", RegAccess::Execute, false);
+    ASSERT_EQ(pc.registry.QueryValue(exec, "Valeur", &v), kErrorSuccess);
+    EXPECT_EQ(v.dword, 7u);
+    EXPECT_EQ(pc.registry.SetValue(exec, "Valeur", RegValue::DWord(8)), kErrorAccessDenied);
+    pc.registry.CloseKey(exec);
+}
+
+TEST_F(WinRegistryTest, HelperAddressesValuesInSubkeysOfItsKey) {
+    shell::TRegistryEnhanced reg;
+    reg.RootKey = shell::TRootKey::hkCurrentUser;
+    reg.Key = scratch.Path() + "\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\";
+    reg.WriteValue("Interfaces\\X\\NameServer", std::string("192.168.1.1"));
+    reg.WriteValue("Interfaces\\X\\EnableDHCP", std::uint32_t{1});
+    reg.WriteValue("Flag", std::string("True"));
+
+    RegKey key = Open("SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\X", RegAccess::Read, false);
+    RegValue v;
+    ASSERT_EQ(pc.registry.QueryValue(key, "NameServer", &v), kErrorSuccess);
+    EXPECT_EQ(v, RegValue::String("192.168.1.1"));
+    ASSERT_EQ(pc.registry.QueryValue(key, "EnableDHCP", &v), kErrorSuccess);
+    EXPECT_EQ(v, RegValue::DWord(1));
+    pc.registry.CloseKey(key);
+
+    EXPECT_EQ(shell::VariantToText(reg.ReadValue("Interfaces\\X\\NameServer")), "192.168.1.1");
+    shell::Variant flag = reg.ReadValue("Flag");
+    ASSERT_TRUE(std::holds_alternative<std::string>(flag));
+    EXPECT_EQ(std::get<std::string>(flag), "True");
+    EXPECT_TRUE(shell::IsUnassigned(reg.ReadValue("Interfaces\\X\\Absente")));
+    EXPECT_TRUE(shell::IsUnassigned(reg.ReadValue("Interfaces\\Y\\NameServer")));
+
+    std::vector<std::string> names;
+    reg.GetKeyNames("Interfaces", names);
+    EXPECT_EQ(names, (std::vector<std::string>{"X"}));
+    reg.GetValueNames("Interfaces\\X\\", names);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"EnableDHCP", "NameServer"}));
+
+    EXPECT_TRUE(reg.ValueExists("Interfaces\\X\\NameServer"));
+    EXPECT_TRUE(reg.DeleteValue("Interfaces\\X\\NameServer"));
+    EXPECT_FALSE(reg.ValueExists("Interfaces\\X\\NameServer"));
+    EXPECT_FALSE(reg.DeleteValue("Interfaces\\X\\NameServer"));
+}
+
+TEST_F(WinRegistryTest, HelperReadOnlyAccessCannotWrite) {
+    shell::TRegistryEnhanced reg;
+    reg.Key = scratch.Path();
+    reg.WriteValue("Avant", std::int32_t{3});
+    reg.Access = shell::TAccess::kRead;
+    reg.WriteValue("Avant", std::int32_t{4});
+    reg.WriteValue("Nouvelle", std::int32_t{5});
+    EXPECT_EQ(shell::VariantToText(reg.ReadValue("Avant")), "3");
+    EXPECT_FALSE(reg.ValueExists("Nouvelle"));
+    EXPECT_FALSE(reg.DeleteValue("Avant"));
+}
+
+}  // namespace
+}  // namespace wiz::win32::test

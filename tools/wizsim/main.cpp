@@ -1,0 +1,130 @@
+// wizsim: runs wizconnect headless on a world file, in virtual time, with the
+// automatic user, and prints the transcript of the run.
+//
+//   wizsim --world FILE|default [--script FILE] [--json] [--max-seconds N] [-- wizconnect arguments]
+//
+// Exit status: 0 the program ended by itself; 2 the run could not progress or
+// passed its time bound; 3 the program crashed; 1 bad arguments, world or script.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/path_utf8.h"
+#include "sim/sim_pc.h"
+#include "sim/user/script.h"
+#include "sim/user/sim_run.h"
+
+namespace {
+
+using wiz::sim::user::SimRunOptions;
+
+constexpr int kBadInput = 1;
+
+void Usage(std::ostream& out) {
+    out << "usage: wizsim --world FILE|default [--script FILE] [--json] [--max-seconds N] [-- wizconnect "
+           "arguments]\n"
+           "  --world FILE     the simulated PC (JSON world file); \"default\" is the built-in world\n"
+           "  --script FILE    reactions that take over from the autopilot (docs/script-format.md)\n"
+           "  --json           the transcript as JSON lines\n"
+           "  --max-seconds N  bound of virtual time (default 3600)\n"
+           "exit status: 0 ended by itself, 2 stalled or past the bound, 3 crashed, 1 bad input\n";
+}
+
+bool ReadFile(const std::string& path, std::string* text) {
+    std::ifstream in(wiz::PathFromUtf8(path), std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    *text = ss.str();
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, std::uint64_t* out) {
+    if (s.empty() || s.size() > 9) return false;
+    std::uint64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (v == 0) return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    SimRunOptions options;
+    options.out = &std::cout;
+    std::string world_path, script_path;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size()) {
+                std::cerr << "wizsim: " << a << " needs a value\n";
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        if (a == "--") {
+            options.extra_arguments.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            break;
+        } else if (a == "--world") {
+            if (!value(&world_path)) return kBadInput;
+        } else if (a == "--script") {
+            if (!value(&script_path)) return kBadInput;
+        } else if (a == "--json") {
+            options.json = true;
+        } else if (a == "--max-seconds") {
+            std::string s;
+            if (!value(&s)) return kBadInput;
+            if (!ParseSeconds(s, &options.max_seconds)) {
+                std::cerr << "wizsim: --max-seconds needs a whole number of seconds above 0, not " << s << "\n";
+                return kBadInput;
+            }
+        } else if (a == "-h" || a == "--help") {
+            Usage(std::cout);
+            return 0;
+        } else {
+            std::cerr << "wizsim: unknown argument " << a << "\n";
+            Usage(std::cerr);
+            return kBadInput;
+        }
+    }
+    if (world_path.empty()) {
+        std::cerr << "wizsim: --world is required\n";
+        Usage(std::cerr);
+        return kBadInput;
+    }
+    if (world_path == "default") {
+        options.world_text = wiz::sim::SimPc::DefaultWorldText();
+    } else {
+        if (!ReadFile(world_path, &options.world_text)) {
+            std::cerr << "wizsim: cannot read the world file " << world_path << "\n";
+            return kBadInput;
+        }
+        options.world_dir = wiz::PathToUtf8(wiz::PathFromUtf8(world_path).parent_path());
+        if (options.world_dir.empty()) options.world_dir = ".";
+    }
+    if (!script_path.empty() && !ReadFile(script_path, &options.script_text)) {
+        std::cerr << "wizsim: cannot read the script " << script_path << "\n";
+        return kBadInput;
+    }
+
+    try {
+        wiz::sim::user::SimRunResult r = wiz::sim::user::RunOnWorld(options);
+        if (r.status == wiz::sim::user::kRunStalled) std::cerr << "wizsim: " << r.reason << "\n";
+        if (r.status == wiz::sim::user::kRunCrashed) std::cerr << "wizsim: the program crashed: " << r.reason << "\n";
+        return r.status;
+    } catch (const wiz::sim::WorldError& e) {
+        std::cerr << "wizsim: " << e.what() << "\n";
+    } catch (const wiz::sim::user::ScriptError& e) {
+        std::cerr << "wizsim: " << script_path << ": " << e.what() << "\n";
+    }
+    return kBadInput;
+}
