@@ -48,25 +48,27 @@ std::string RegValueText(const platform::RegValue& v) {
     }
 }
 
-PcWatch::PcWatch(EventHub& hub, SimPc& pc) : hub_(hub), pc_(pc) {
-    prev_started_ = pc.processes.OnStarted;
-    pc.processes.OnStarted = [this](const SimStart& s) {
-        if (prev_started_) prev_started_(s);
+PcWatch::PcWatch(EventHub& hub, SimPc& pc) : hub_(hub) {
+    std::weak_ptr<bool> alive = alive_;
+    auto prev_started = pc.processes.OnStarted;
+    pc.processes.OnStarted = [this, alive, prev_started](const SimStart& s) {
+        if (prev_started) prev_started(s);
+        if (alive.expired()) return;
         Event e("program_started");
         e.Set("program", s.program).Set("arguments", s.arguments).Set("folder", s.working_dir);
         if (s.shell_open) e.Set("shell", true);
         hub_.Emit(std::move(e));
     };
-    prev_terminated_ = pc.processes.OnTerminated;
-    pc.processes.OnTerminated = [this](const SimProcess& p) {
-        if (prev_terminated_) prev_terminated_(p);
-        Event e("process_ended");
-        e.Set("path", p.path).Set("pid", static_cast<std::int64_t>(p.pid));
-        hub_.Emit(std::move(e));
+    auto prev_terminated = pc.processes.OnTerminated;
+    pc.processes.OnTerminated = [this, alive, prev_terminated](const SimProcess& p) {
+        if (prev_terminated) prev_terminated(p);
+        if (alive.expired()) return;
+        hub_.Emit(Event("process_ended").Set("path", p.path).Set("pid", static_cast<std::int64_t>(p.pid)));
     };
-    prev_registry_ = pc.registry.OnChange;
-    pc.registry.OnChange = [this](const SimRegistry::Change& c) {
-        if (prev_registry_) prev_registry_(c);
+    auto prev_registry = pc.registry.OnChange;
+    pc.registry.OnChange = [this, alive, prev_registry](const SimRegistry::Change& c) {
+        if (prev_registry) prev_registry(c);
+        if (alive.expired()) return;
         if (c.name.empty() && c.value.type == RegType::None) {
             // A key created, or a key deleted.
             hub_.Emit(Event(c.deleted ? "registry_key_deleted" : "registry_key_created").Set("key", c.key));
@@ -82,18 +84,12 @@ PcWatch::PcWatch(EventHub& hub, SimPc& pc) : hub_(hub), pc_(pc) {
         e.Set("value", RegValueText(c.value));
         hub_.Emit(std::move(e));
     };
-    prev_files_ = pc.files.OnChange;
-    pc.files.OnChange = [this](const std::string& what, const std::string& path) {
-        if (prev_files_) prev_files_(what, path);
+    auto prev_files = pc.files.OnChange;
+    pc.files.OnChange = [this, alive, prev_files](const std::string& what, const std::string& path) {
+        if (prev_files) prev_files(what, path);
+        if (alive.expired()) return;
         hub_.Emit(Event("file_" + what).Set("path", path));
     };
-}
-
-PcWatch::~PcWatch() {
-    pc_.processes.OnStarted = prev_started_;
-    pc_.processes.OnTerminated = prev_terminated_;
-    pc_.registry.OnChange = prev_registry_;
-    pc_.files.OnChange = prev_files_;
 }
 
 }  // namespace wiz::sim::user

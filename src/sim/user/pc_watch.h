@@ -1,9 +1,10 @@
 #pragma once
 // Watches the simulated PC: programs started and processes ended, registry
-// values written or deleted (shown typed), files written or deleted. Hooks
-// the PC's notifications for its lifetime, passing them on to any hook that
-// was there before.
+// values written or deleted (shown typed), files written or deleted. Chains
+// on the PC's notifications, passing them on to any hook that was there
+// before; once the watch is gone its links only pass the calls on.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/registry.h"
@@ -15,17 +16,12 @@ namespace wiz::sim::user {
 class PcWatch {
 public:
     PcWatch(EventHub& hub, SimPc& pc);
-    ~PcWatch();
     PcWatch(const PcWatch&) = delete;
     PcWatch& operator=(const PcWatch&) = delete;
 
 private:
     EventHub& hub_;
-    SimPc& pc_;
-    std::function<void(const SimStart&)> prev_started_;
-    std::function<void(const SimProcess&)> prev_terminated_;
-    std::function<void(const SimRegistry::Change&)> prev_registry_;
-    std::function<void(const std::string&, const std::string&)> prev_files_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // "REG_SZ", "REG_DWORD", ...

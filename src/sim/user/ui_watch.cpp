@@ -34,7 +34,8 @@ UiWatch::UiWatch(EventHub& hub) : hub_(hub), previous_host_(ui::Host()), host_(p
 UiWatch::~UiWatch() {
     ui::RemoveObserver(this);
     if (&ui::Host() == &host_) ui::InstallHost(&previous_host_);
-    if (manager_ && wizard::FrameManager() == manager_) manager_->OnPageShown = prev_page_hook_;
+    // The page hook stays: someone may have chained on it since; once this
+    // watch is gone it only passes the call on.
 }
 
 ui::Form* UiWatch::VisibleForm(const std::string& name) const {
@@ -121,9 +122,8 @@ void UiWatch::HookManager() {
     wizard::TFm_Frame_Manager* m = wizard::FrameManager();
     if (!m || m == manager_) return;
     manager_ = m;
-    prev_page_hook_ = m->OnPageShown;
     std::weak_ptr<bool> alive = alive_;
-    auto prev = prev_page_hook_;
+    auto prev = m->OnPageShown;
     m->OnPageShown = [this, alive, prev](const std::string& name) {
         if (prev) prev(name);
         if (!alive.expired()) PageShown(name);

@@ -66,7 +66,6 @@ private:
     ui::UiHost& previous_host_;
     ObservingHost host_;
     wizard::TFm_Frame_Manager* manager_ = nullptr;
-    std::function<void(const std::string&)> prev_page_hook_;
     std::vector<ui::Form*> visible_;
     PageLook last_page_;
     bool page_shown_ = false;
