@@ -13,6 +13,8 @@ all: build
 setup:
 	@scripts/setup.sh
 
+# Kept between runs: the configured trees are reused.
+.PRECIOUS: build/%/build.ninja
 build/%/build.ninja:
 	@cmake --preset $* >/dev/null
 
