@@ -68,13 +68,7 @@ TFrmDialer::TFrmDialer() : ui::Form("FrmDialer", "Assistant de connexion WiFi") 
     SetStayOnTop(true);
     SetSkin(ResourceBitmap("DialerSkin"));
 
-    LTitle = &Add<ui::Label>("LTitle", "Assistant de connexion WiFi");
-    LTitle->SetBounds(8, 8, 360, 16);
-    ui::Font title;
-    title.size = 13;
-    title.bold = true;
-    title.color = ui::kWhite;
-    LTitle->SetFont(title);
+    LTitle = &AddWindowTitle(*this, "LTitle", "Assistant de connexion WiFi");
 
     Dialer_GBDetails = &Add<ui::GroupBox>("Dialer_GBDetails", " Détails : ");
     Dialer_GBDetails->SetBounds(20, 48, 345, 57);

@@ -15,13 +15,7 @@ TFormDialog* FormDialog() { return g_form_dialog; }
 TFormDialog::TFormDialog() : ui::Form("FormDialog", "") {
     SetBounds(0, 0, 380, 154);
     SetSkin(ResourceBitmap("DialogSkin"));
-    LTitleWindow = &Add<ui::Label>("LTitleWindow");
-    LTitleWindow->SetBounds(8, 8, 360, 16);
-    ui::Font title;
-    title.size = 13;
-    title.bold = true;
-    title.color = ui::kWhite;
-    LTitleWindow->SetFont(title);
+    LTitleWindow = &AddWindowTitle(*this, "LTitleWindow", "");
     ImageIcon = &Add<ui::Picture>("ImageIcon");
     ImageIcon->SetBounds(8, 40, 32, 32);
     HTML_Text = &Add<ui::HtmlLabel>("HTML_Text");

@@ -24,13 +24,7 @@ TFormWait::TFormWait() : ui::Form("FormWait", "Veuillez patienter...") {
     SetBounds(0, 0, 381, 154);
     SetStayOnTop(true);
     SetSkin(ResourceBitmap("WaitSkin"));
-    LTitle = &Add<ui::Label>("LTitle", "Veuillez patienter...");
-    LTitle->SetBounds(8, 8, 360, 16);
-    ui::Font title;
-    title.size = 13;
-    title.bold = true;
-    title.color = ui::kWhite;
-    LTitle->SetFont(title);
+    LTitle = &AddWindowTitle(*this, "LTitle", "Veuillez patienter...");
     AnimBmp = &Add<ui::AnimatedBitmap>("AnimBmp");
     AnimBmp->SetBounds(16, 56, 32, 32);
     AnimBmp->SetBitmap(ResourceBitmap("AnimWait"));
