@@ -63,8 +63,8 @@ else()
       target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
     endif()
     add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
-    set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_vars}"
-      TIMEOUT 600)
+    set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine
+      ENVIRONMENT "${wine_vars};WIZ_OUT_DIR=${CMAKE_BINARY_DIR}/e2e" TIMEOUT 600)
   endif()
 
   # End-to-end runs of the programs under Wine (scripts get the paths).

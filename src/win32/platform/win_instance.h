@@ -3,7 +3,7 @@
 // namespace tells whether the program already runs; the running start owns a
 // hidden window of a known class, and a later start hands its parameters to
 // it with WM_COPYDATA. Received parameters are delivered on the event loop.
-#include <windows.h>
+#include "win32/platform/windows_api.h"
 
 #include <cstdint>
 #include <string>
