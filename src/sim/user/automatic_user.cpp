@@ -65,8 +65,9 @@ std::unique_ptr<AutomaticUser> AttachAutomaticUser(SimPc& pc, std::ostream& out,
 }
 
 std::unique_ptr<AutomaticUser> AttachAutomaticUser(SimPc& pc, std::ostream& out, bool json,
-                                                   const std::string& world_json) {
+                                                   const std::string& world_json, Script script) {
     AutomaticUserOptions o;
+    o.script = std::move(script);
     o.out = &out;
     o.json = json;
     o.profile = ProfileFromWorld(world_json);

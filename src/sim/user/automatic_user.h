@@ -67,9 +67,10 @@ private:
 UserProfile ProfileFromWorld(const std::string& world_json);
 
 // The one call for a program's main: the autopilot on the given PC with the
-// user of the built-in world (or of `world_json`), the transcript on `out`.
+// user of the built-in world (or of `world_json`), the transcript on `out`,
+// and the rules of `script` (ScriptError when it does not parse).
 std::unique_ptr<AutomaticUser> AttachAutomaticUser(SimPc& pc, std::ostream& out, bool json);
 std::unique_ptr<AutomaticUser> AttachAutomaticUser(SimPc& pc, std::ostream& out, bool json,
-                                                   const std::string& world_json);
+                                                   const std::string& world_json, Script script = {});
 
 }  // namespace wiz::sim::user

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/trace.h"
+#include "sim/user/forced_switch.h"
 #include "sim/user/ui_lookup.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
@@ -197,6 +198,14 @@ std::string Performer::Execute(const Action& a, const std::string& source) {
             if (!refused.empty()) return refused;
             ++done_count_;
             (*handler)(*form);
+            return {};
+        }
+        case Action::Kind::Show: {
+            refused = ModalForm() ? "behind a modal window" : CannotShow(a.text);
+            Report(a, source, refused);
+            if (!refused.empty()) return refused;
+            ++done_count_;
+            ForcedSwitch(a.text);
             return {};
         }
         case Action::Kind::Type: {

@@ -166,6 +166,9 @@ Action ParseAction(const std::vector<Token>& t, int n) {
         if (!ParseUnsigned(Arg(t, 1, n, "wait: milliseconds").text, &ms) || ms > 86400000)
             throw ScriptError(n, "wait: milliseconds expected, not " + t[1].text);
         a.ms = static_cast<std::uint32_t>(ms);
+    } else if (verb == "show") {
+        a.kind = Action::Kind::Show;
+        a.text = Arg(t, 1, n, "show: the page's name").text;
     } else if (verb == "autopilot") {
         a.kind = Action::Kind::Autopilot;
         const Token& s = Arg(t, 1, n, "autopilot: on or off");
@@ -309,6 +312,7 @@ std::string Describe(const Action& a) {
         case Action::Kind::Press: return "press " + a.text;
         case Action::Kind::Wait: return "wait " + std::to_string(a.ms);
         case Action::Kind::Autopilot: return std::string("autopilot ") + (a.on ? "on" : "off");
+        case Action::Kind::Show: return "show " + a.text;
     }
     return "?";
 }

@@ -2,6 +2,7 @@
 // world file ("default" for the built-in one), on the simulated PC with real
 // windows and real time. On the simulated PC:
 //   WIZCONNECT_AUTOPILOT=1         the automatic user walks the road;
+//   WIZCONNECT_SCRIPT=<file>       a user script takes over from it where it says;
 //   WIZCONNECT_TRANSCRIPT=<file>   its transcript goes there.
 // WIZCONNECT_SCREENSHOTS names a folder that receives a picture of the main
 // window each time a page is shown.
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "base/text.h"
@@ -106,13 +108,17 @@ void WriteErrorNote(const std::string& what) {
     CloseHandle(f);
 }
 
-std::string ReadWorld(const std::string& world) {
-    if (SameText(world, "default")) return sim::SimPc::DefaultWorldText();
-    std::ifstream in(win32::Wide(world).c_str(), std::ios::binary);
-    if (!in) throw sim::WorldError("cannot read the world file " + world);
+std::string ReadTextFile(const std::string& path, const char* what) {
+    std::ifstream in(win32::Wide(path).c_str(), std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("cannot read the ") + what + " " + path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ReadWorld(const std::string& world) {
+    if (SameText(world, "default")) return sim::SimPc::DefaultWorldText();
+    return ReadTextFile(world, "world file");
 }
 
 int Run() {
@@ -152,13 +158,16 @@ int Run() {
     // The automatic user watches through the host installed above.
     std::unique_ptr<std::ostream> transcript;
     std::unique_ptr<sim::user::AutomaticUser> user;
-    std::string flag, transcript_path;
+    std::string flag, transcript_path, script_path;
     if (sim_pc && EnvVar(L"WIZCONNECT_AUTOPILOT", &flag) && flag == "1") {
+        sim::user::Script script;
+        if (EnvVar(L"WIZCONNECT_SCRIPT", &script_path))
+            script = sim::user::ParseScript(ReadTextFile(script_path, "script"));
         if (EnvVar(L"WIZCONNECT_TRANSCRIPT", &transcript_path))
             transcript = std::make_unique<std::ofstream>(win32::Wide(transcript_path).c_str(), std::ios::binary);
         else
             transcript = std::make_unique<std::ostringstream>();
-        user = sim::user::AttachAutomaticUser(*sim_pc, *transcript, false, world_text);
+        user = sim::user::AttachAutomaticUser(*sim_pc, *transcript, false, world_text, std::move(script));
     }
 
     struct Uninstall {

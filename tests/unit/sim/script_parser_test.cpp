@@ -43,10 +43,10 @@ TEST(ScriptParser, EveryActionWithItsArguments) {
     Script s = ParseScript(
         "when page P shows do click BNext; type Wep1 \"a \\\"b\\\" c\"; select LB_AP \"Pellbox 12\"; "
         "select CBX_NetDevice #2; key Wep1 8; key Wep1 0x16; key Wep1 \"é\"; press enter; press Escape; "
-        "wait 1500; autopilot off; autopilot ON\n");
+        "wait 1500; autopilot off; autopilot ON; show Page_Check\n");
     ASSERT_EQ(s.rules.size(), 1u);
     const auto& a = s.rules[0].actions;
-    ASSERT_EQ(a.size(), 12u);
+    ASSERT_EQ(a.size(), 13u);
     EXPECT_EQ(a[0].kind, K::Click);
     EXPECT_EQ(a[0].control, "BNext");
     EXPECT_EQ(a[1].kind, K::Type);
@@ -67,6 +67,8 @@ TEST(ScriptParser, EveryActionWithItsArguments) {
     EXPECT_EQ(a[10].kind, K::Autopilot);
     EXPECT_FALSE(a[10].on);
     EXPECT_TRUE(a[11].on);
+    EXPECT_EQ(a[12].kind, K::Show);
+    EXPECT_EQ(a[12].text, "Page_Check");
 }
 
 TEST(ScriptParser, BlocksAndSettings) {
@@ -118,6 +120,8 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
         {"when page P shows do wait soon\n", 1, "milliseconds"},
         {"when page P shows do autopilot maybe\n", 1, "on or off"},
         {"when page P shows do dance\n", 1, "unknown action"},
+        {"when page P shows do show\n", 1, "missing show: the page's name"},
+        {"when page P shows do show Page_A Page_B\n", 1, "too many words"},
         {"when page P shows do type Wep1 \"open\n", 1, "not closed"},
         {"think fast\n", 1, "think"},
         {"autopilot\n", 1, "autopilot on|off"},
