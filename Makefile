@@ -37,5 +37,9 @@ demo: setup build-mingw64
 art:
 	@scripts/check-art.sh --write
 
+# docs/pages: a picture of every page, taken under Wine.
+gallery: setup build-mingw64
+	@scripts/gallery.sh
+
 clean:
 	rm -rf build out
