@@ -278,4 +278,19 @@ std::string ExtractFileExt(std::string_view path) {
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
+std::vector<std::string> PathComponents(std::string_view path) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : path) {
+        if (c == '\\') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
 }  // namespace wiz

@@ -17,15 +17,6 @@ constexpr std::int32_t kDefaultWait4WiFiSec = 10;
 constexpr std::uint32_t kAttemptPauseMs = 1000;
 constexpr std::uint32_t kBeforeEndMs = 2000;
 
-// The wait window for the life of the object.
-class WaitWindow {
-public:
-    explicit WaitWindow(const std::string& text) { shell::Show_FormWait(text); }
-    ~WaitWindow() { shell::Close_FormWait(); }
-    WaitWindow(const WaitWindow&) = delete;
-    WaitWindow& operator=(const WaitWindow&) = delete;
-};
-
 ui::TabSheet* AddSheet(ui::PageControl& pc, const char* name, const char* text_name, const char* text) {
     ui::TabSheet& sheet = pc.AddSheet(name);
     sheet.SetTabVisible(false);
@@ -109,7 +100,7 @@ bool TFm_Check::CanEnter() {
         CodeSite.Warning("NONE Process Wait4WiFi (None Box Status Reader)");
         return true;
     }
-    WaitWindow wait(Str("Msg_Wait4WiFi"));
+    shell::FormWaitScope wait(Str("Msg_Wait4WiFi"));
     const std::uint32_t delay = Wait4WiFiDelay();
     CodeSite.Send("Wait4WiFi Delay (ms)", static_cast<long long>(delay));
     const std::uint32_t t0 = Loop().TickCount();

@@ -15,15 +15,6 @@ namespace {
 constexpr std::size_t kMaxEntryLength = 60;
 constexpr std::size_t kCutEntryLength = 57;
 
-// The wait window for the life of the object.
-class WaitWindow {
-public:
-    explicit WaitWindow(const std::string& text) { shell::Show_FormWait(text); }
-    ~WaitWindow() { shell::Close_FormWait(); }
-    WaitWindow(const WaitWindow&) = delete;
-    WaitWindow& operator=(const WaitWindow&) = delete;
-};
-
 }  // namespace
 
 std::string DeviceListEntry(const std::string& description) {
@@ -54,7 +45,7 @@ bool TFm_Eth_DeviceSelector::Process_Eth_Device(const std::string& target_device
         CodeSite.Warning("None Network Setup Module");
         return false;
     }
-    WaitWindow wait(Str("Msg_Wait_ConfigDevice"));
+    shell::FormWaitScope wait(Str("Msg_Wait_ConfigDevice"));
     std::unique_ptr<NetworkSetupView> network = factory();
     if (!network) {
         CodeSite.Error("Network Setup Module not created");

@@ -1,7 +1,7 @@
 #include "pages/page_wifi_wps_info.h"
 
 #include "pages/page_parts.h"
-#include "pages/wps_engine.h"
+#include "pages/wps_details.h"
 
 namespace wiz::pages {
 
@@ -26,12 +26,7 @@ TFm_WiFi_WPS_Info::TFm_WiFi_WPS_Info()
 
 void TFm_WiFi_WPS_Info::DoOnBeforeDisplay(ui::Control* sender) {
     wizard::TFm_Page::DoOnBeforeDisplay(sender);
-    LoadMovie(*FlashPlayer, "FLASHWPSLEDS");
-    // A loaded movie plays at once (the page manager never fires OnDisplay).
-    StartMovie(*FlashPlayer);
-    WpsEngineView* engine = WpsEngineSlot();
-    LWPS_Info_DeviceData->SetCaption(engine ? engine->Adapter_Selected() : kNoData);
-    LWPS_Info_SSIDData->SetCaption(engine ? engine->AP_Selected() : kNoData);
+    ShowWpsMovieAndChoice(*FlashPlayer, *LWPS_Info_DeviceData, *LWPS_Info_SSIDData);
 }
 
 void TFm_WiFi_WPS_Info::DoOnDisplay(ui::Control* sender) {

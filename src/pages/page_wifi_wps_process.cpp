@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "pages/page_parts.h"
+#include "pages/wps_details.h"
 #include "pages/wps_engine.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
@@ -52,12 +53,7 @@ std::uint32_t TFm_WiFi_WPS_Process::RegistrationTimeOutMs() const {
 
 void TFm_WiFi_WPS_Process::DoOnBeforeDisplay(ui::Control* sender) {
     wizard::TFm_Page::DoOnBeforeDisplay(sender);
-    LoadMovie(*FlashPlayer, "FLASHWPSLEDS");
-    // A loaded movie plays at once (the page manager never fires OnDisplay).
-    StartMovie(*FlashPlayer);
-    WpsEngineView* engine = WpsEngineSlot();
-    LWPS_Info_DeviceData->SetCaption(engine ? engine->Adapter_Selected() : kNoData);
-    LWPS_Info_SSIDData->SetCaption(engine ? engine->AP_Selected() : kNoData);
+    ShowWpsMovieAndChoice(*FlashPlayer, *LWPS_Info_DeviceData, *LWPS_Info_SSIDData);
 }
 
 void TFm_WiFi_WPS_Process::DoOnDisplay(ui::Control* sender) {

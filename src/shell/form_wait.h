@@ -26,4 +26,13 @@ void Close_FormWait();
 // The wait window while it is shown, else null.
 TFormWait* FormWait();
 
+// The wait window for the life of the object (closed however the scope ends).
+class FormWaitScope {
+public:
+    explicit FormWaitScope(const std::string& html) { Show_FormWait(html); }
+    ~FormWaitScope() { Close_FormWait(); }
+    FormWaitScope(const FormWaitScope&) = delete;
+    FormWaitScope& operator=(const FormWaitScope&) = delete;
+};
+
 }  // namespace wiz::shell

@@ -23,21 +23,6 @@ std::string Normalize(const std::string& path) {
     return s;
 }
 
-std::vector<std::string> Components(const std::string& rest) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : rest) {
-        if (c == '\\') {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(cur);
-    return parts;
-}
-
 }  // namespace
 
 void SimFileSystem::Mount(const std::string& windows_folder, const std::string& real_folder) {
@@ -59,7 +44,7 @@ std::string SimFileSystem::RealPath(const std::string& windows_path) const {
     // The rest keeps its original spelling; match each part case-insensitively.
     std::string rest = norm.size() > best->prefix.size() ? norm.substr(best->prefix.size()) : std::string();
     fs::path real = best->real;
-    for (const std::string& part : Components(rest)) {
+    for (const std::string& part : PathComponents(rest)) {
         fs::path candidate = real / PathFromUtf8(part);
         std::error_code ec;
         if (!fs::exists(candidate, ec) && fs::is_directory(real, ec)) {

@@ -6,25 +6,6 @@ namespace wiz::sim {
 
 using namespace platform;
 
-namespace {
-
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : path) {
-        if (c == '\\') {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(cur);
-    return parts;
-}
-
-}  // namespace
-
 bool SplitRegistryPath(const std::string& full, Hive* hive, std::string* path) {
     std::size_t sep = full.find('\\');
     std::string root = UpperCase(full.substr(0, sep));
@@ -90,7 +71,7 @@ WinError SimRegistry::OpenKey(Hive hive, const std::string& path, RegAccess acce
     std::string full = std::string(HiveName(hive)) + (path.empty() ? "" : "\\" + path);
     if (WinError e = faults_.Check(create ? "Registry.CreateKey" : "Registry.OpenKey", full)) return e;
     if (StartsWith(path, "\\")) return kErrorBadPathname;
-    std::vector<std::string> parts = SplitPath(path);
+    std::vector<std::string> parts = PathComponents(path);
     bool writing = access == RegAccess::AllAccess || access == RegAccess::Write;
     if (writing && IsReadOnly(full)) return kErrorAccessDenied;
     Node* node = Find(hive, parts, false);
@@ -155,7 +136,7 @@ WinError SimRegistry::DeleteKey(RegKey key, const std::string& subkey) {
     if (!h) return kErrorInvalidHandle;
     if (WinError e = faults_.Check("Registry.DeleteKey", FullPath(*h) + "\\" + subkey)) return e;
     if (!node) return kErrorKeyDeleted;
-    std::vector<std::string> parts = SplitPath(subkey);
+    std::vector<std::string> parts = PathComponents(subkey);
     if (parts.empty()) return kErrorInvalidParameter;
     Node* parent = node;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -197,7 +178,7 @@ void SimRegistry::Seed(const std::string& full_path, const std::string& name, co
     Hive hive;
     std::string path;
     if (!SplitRegistryPath(full_path, &hive, &path)) return;
-    Node* node = Find(hive, SplitPath(path), true);
+    Node* node = Find(hive, PathComponents(path), true);
     if (!name.empty() || value.type != RegType::None) node->values[LowerCase(name)] = {name, value};
 }
 
@@ -205,7 +186,7 @@ bool SimRegistry::Get(const std::string& full_path, const std::string& name, Reg
     Hive hive;
     std::string path;
     if (!SplitRegistryPath(full_path, &hive, &path)) return false;
-    const Node* node = FindConst(hive, SplitPath(path));
+    const Node* node = FindConst(hive, PathComponents(path));
     if (!node) return false;
     auto it = node->values.find(LowerCase(name));
     if (it == node->values.end()) return false;
@@ -217,7 +198,7 @@ bool SimRegistry::KeyExists(const std::string& full_path) const {
     Hive hive;
     std::string path;
     if (!SplitRegistryPath(full_path, &hive, &path)) return false;
-    return FindConst(hive, SplitPath(path)) != nullptr;
+    return FindConst(hive, PathComponents(path)) != nullptr;
 }
 
 }  // namespace wiz::sim

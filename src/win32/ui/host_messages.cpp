@@ -32,7 +32,7 @@ void PaintWindow(HWND hwnd, const std::function<void(HDC, const RECT&)>& paint) 
 
 // ---- Procedures -------------------------------------------------------------------
 
-LRESULT CALLBACK HostProcs::FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT HostProcs::Hosted(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Handler handler) {
     if (msg == WM_NCCREATE) {
         auto* cw = static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
         SetPropW(hwnd, kControlProp, cw);
@@ -41,19 +41,15 @@ LRESULT CALLBACK HostProcs::FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     ControlWindow* cw = Record(hwnd);
     if (msg == WM_NCDESTROY) RemovePropW(hwnd, kControlProp);
     if (!cw || !host || msg == WM_NCDESTROY) return DefWindowProcW(hwnd, msg, wp, lp);
-    return host->FormMessage(*cw, msg, wp, lp);
+    return (host->*handler)(*cw, msg, wp, lp);
+}
+
+LRESULT CALLBACK HostProcs::FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return Hosted(hwnd, msg, wp, lp, &Win32Host::FormMessage);
 }
 
 LRESULT CALLBACK HostProcs::ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* cw = static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        SetPropW(hwnd, kControlProp, cw);
-        cw->hwnd = hwnd;
-    }
-    ControlWindow* cw = Record(hwnd);
-    if (msg == WM_NCDESTROY) RemovePropW(hwnd, kControlProp);
-    if (!cw || !host || msg == WM_NCDESTROY) return DefWindowProcW(hwnd, msg, wp, lp);
-    return host->ContainerMessage(*cw, msg, wp, lp);
+    return Hosted(hwnd, msg, wp, lp, &Win32Host::ContainerMessage);
 }
 
 LRESULT CALLBACK HostProcs::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

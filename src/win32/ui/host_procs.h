@@ -5,6 +5,7 @@
 namespace wiz::win32 {
 
 class Win32Host;
+struct ControlWindow;
 
 inline constexpr wchar_t kFormClass[] = L"WizConnectForm";
 inline constexpr wchar_t kPanelClass[] = L"WizConnectPanel";
@@ -16,6 +17,12 @@ struct HostProcs {
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     // The host the windows report to (one per program).
     static Win32Host* host;
+
+private:
+    // The host's own window classes: the record comes with WM_NCCREATE and
+    // goes with WM_NCDESTROY; in between `handler` has the messages.
+    using Handler = LRESULT (Win32Host::*)(ControlWindow&, UINT, WPARAM, LPARAM);
+    static LRESULT Hosted(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Handler handler);
 };
 
 }  // namespace wiz::win32

@@ -1,0 +1,17 @@
+#include "pages/wps_details.h"
+
+#include "pages/page_parts.h"
+#include "pages/wps_engine.h"
+
+namespace wiz::pages {
+
+void ShowWpsMovieAndChoice(ui::AnimatedBitmap& player, ui::Label& device, ui::Label& network) {
+    LoadMovie(player, "FLASHWPSLEDS");
+    // A loaded movie plays at once (the page manager never fires OnDisplay).
+    StartMovie(player);
+    WpsEngineView* engine = WpsEngineSlot();
+    device.SetCaption(engine ? engine->Adapter_Selected() : kNoData);
+    network.SetCaption(engine ? engine->AP_Selected() : kNoData);
+}
+
+}  // namespace wiz::pages
