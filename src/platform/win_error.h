@@ -14,6 +14,7 @@ inline constexpr WinError kErrorAccessDenied = 5;
 inline constexpr WinError kErrorInvalidHandle = 6;
 inline constexpr WinError kErrorNotEnoughMemory = 8;
 inline constexpr WinError kErrorInvalidData = 13;
+inline constexpr WinError kErrorWriteFault = 29;
 inline constexpr WinError kErrorNotSupported = 50;
 inline constexpr WinError kErrorInvalidParameter = 87;
 inline constexpr WinError kErrorInsufficientBuffer = 122;

@@ -96,6 +96,9 @@ WinError SimFileSystem::WriteFile(const std::string& path, const std::string& by
     std::ofstream out(PathFromUtf8(real), std::ios::binary | std::ios::trunc);
     if (!out) return kErrorAccessDenied;
     out << bytes;
+    out.close();
+    // A full disk shows only once the bytes are flushed.
+    if (!out) return kErrorWriteFault;
     if (OnChange) OnChange("write", path);
     return kErrorSuccess;
 }

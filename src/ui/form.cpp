@@ -48,7 +48,14 @@ int Form::ShowModal() {
     SetVisible(true);
     Host().FormShown(*this, true);
     for (UiObserver* o : Observers()) o->OnFormShown(*this, true);
-    Loop().RunUntil([this] { return modal_result_ != kMrNone || !Visible(); });
+    try {
+        Loop().RunUntil([this] { return modal_result_ != kMrNone || !Visible(); });
+    } catch (...) {
+        // An error that ends the modal run ends the modal state too.
+        modal_ = false;
+        HideForm();
+        throw;
+    }
     if (modal_result_ == kMrNone) modal_result_ = kMrCancel;
     modal_ = false;
     HideForm();

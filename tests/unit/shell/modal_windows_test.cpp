@@ -68,6 +68,20 @@ TEST_F(ModalWindows, DialogSlotIsEmptiedWhenTheModalRunFails) {
     EXPECT_EQ(shell::FormDialog(), nullptr);
 }
 
+TEST_F(ModalWindows, ModalRunEndedByAnErrorLeavesNoModalWindow) {
+    ui::Form form("Probe");
+    w.pc.VirtualLoop()->StartTimer(500, false, [] { throw std::runtime_error("broken handler"); });
+    EXPECT_THROW(form.ShowModal(), std::runtime_error);
+    EXPECT_FALSE(form.Modal());
+    EXPECT_FALSE(form.Visible());
+    // The form is an ordinary one again: closing it hides it and tells its handler.
+    bool closed = false;
+    form.OnClose = [&](ui::Form&) { closed = true; };
+    form.ShowForm();
+    EXPECT_TRUE(form.Close());
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(ModalWindows, WaitWindowIsShownOnceAndClosedOnce) {
     shell::Close_FormWait();  // nothing to close
     EXPECT_EQ(shell::FormWait(), nullptr);
