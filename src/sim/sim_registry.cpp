@@ -78,7 +78,7 @@ WinError SimRegistry::OpenKey(Hive hive, const std::string& path, RegAccess acce
     if (!node) {
         if (!create) return kErrorFileNotFound;
         node = Find(hive, parts, true);
-        if (OnChange) OnChange(Change{full, "", false, {}});
+        if (OnChange) OnChange(Change{full, "", false, {}, true});
     }
     RegKey k = next_++;
     handles_[k] = Handle{hive, parts, access};
@@ -148,7 +148,7 @@ WinError SimRegistry::DeleteKey(RegKey key, const std::string& subkey) {
     if (it == parent->keys.end()) return kErrorFileNotFound;
     if (!it->second->keys.empty()) return kErrorAccessDenied;
     parent->keys.erase(it);
-    if (OnChange) OnChange(Change{FullPath(*h) + "\\" + subkey, "", true, {}});
+    if (OnChange) OnChange(Change{FullPath(*h) + "\\" + subkey, "", true, {}, true});
     return kErrorSuccess;
 }
 

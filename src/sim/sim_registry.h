@@ -35,9 +35,10 @@ public:
     // Notified after every successful write or deletion (transcripts).
     struct Change {
         std::string key;   // full path
-        std::string name;  // value name, or empty for a key
+        std::string name;  // value name ("" is the default value)
         bool deleted;
         platform::RegValue value;
+        bool whole_key = false;  // the key itself was created or deleted
     };
     std::function<void(const Change&)> OnChange;
 

@@ -69,8 +69,7 @@ PcWatch::PcWatch(EventHub& hub, SimPc& pc) : hub_(hub) {
     pc.registry.OnChange = [this, alive, prev_registry](const SimRegistry::Change& c) {
         if (prev_registry) prev_registry(c);
         if (alive.expired()) return;
-        if (c.name.empty() && c.value.type == RegType::None) {
-            // A key created, or a key deleted.
+        if (c.whole_key) {
             hub_.Emit(Event(c.deleted ? "registry_key_deleted" : "registry_key_created").Set("key", c.key));
             return;
         }

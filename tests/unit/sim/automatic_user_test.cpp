@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "base/text.h"
 #include "base/trace.h"
 #include "pages/box_reader_view.h"
 #include "pages/network_setup_view.h"
@@ -249,6 +250,28 @@ TEST_F(AutomaticUserTest, AnErrorTheProgramReportsBecomesACrashLine) {
     EXPECT_EQ(crashes[0].Text("where"), "BNextClick");
     EXPECT_EQ(crashes[0].Text("error"), "list index out of bounds");
     EXPECT_EQ(user->FirstCrashReport(), "Where: BNextClick / Error: list index out of bounds");
+}
+
+TEST_F(AutomaticUserTest, RegistryLinesTellKeysFromDefaultValues) {
+    Start("autopilot off\n");
+    platform::Registry& reg = w->pc.registry;
+    const std::string path = "Software\\Pellbox\\Probe";
+    platform::RegKey key = 0;
+    ASSERT_EQ(reg.OpenKey(platform::Hive::CurrentUser, path, platform::RegAccess::AllAccess, true, &key),
+              platform::kErrorSuccess);
+    ASSERT_EQ(reg.SetValue(key, "", platform::RegValue::String("x")), platform::kErrorSuccess);
+    ASSERT_EQ(reg.DeleteValue(key, ""), platform::kErrorSuccess);
+    reg.CloseKey(key);
+    ASSERT_EQ(reg.OpenKey(platform::Hive::CurrentUser, "Software\\Pellbox", platform::RegAccess::AllAccess, false, &key),
+              platform::kErrorSuccess);
+    ASSERT_EQ(reg.DeleteKey(key, "Probe"), platform::kErrorSuccess);
+    reg.CloseKey(key);
+    const std::string full = "HKEY_CURRENT_USER\\" + path;
+    std::vector<std::string> lines;
+    for (const Event& e : T().Events())
+        if (StartsWith(e.kind, "registry") && e.Text("key") == full) lines.push_back(e.kind + " " + e.Text("name"));
+    EXPECT_EQ(lines, (std::vector<std::string>{"registry_key_created ", "registry_set (default)",
+                                               "registry_deleted (default)", "registry_key_deleted "}));
 }
 
 }  // namespace
