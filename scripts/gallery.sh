@@ -15,14 +15,15 @@ dest=${1:-$here/docs/pages}
 limit=${WIZ_GALLERY_SECONDS:-180}
 
 [ -f "$exe" ] || { echo "gallery: $exe is missing (make build-mingw64)" >&2; exit 1; }
+work=$(mktemp -d)
+own_env=0
+trap 'rm -rf "$work"; [ $own_env = 1 ] && "$env_sh" stop >/dev/null 2>&1' EXIT
 if [ -z "${WIZ_WINE_DIR:-}" ] || [ ! -f "$WIZ_WINE_DIR/state.env" ]; then
     export WIZ_WINE_DIR=$here/build/wine/gallery
-    trap '"$env_sh" stop >/dev/null 2>&1' EXIT
+    own_env=1
     "$env_sh" start || { echo "gallery: the Wine environment did not start" >&2; exit 1; }
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [ "$WIZ_WINE_DIR" = "$here/build/wine/gallery" ] && "$env_sh" stop >/dev/null 2>&1' EXIT
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 mkdir -p "$work/bmp"
 export WIZCONNECT_WORLD=default WIZCONNECT_AUTOPILOT=1

@@ -12,6 +12,7 @@
 
 namespace wiz {
 
+// Filled in this order: InstallPc({loop, registry, os, files, resources, processes, instance}).
 struct Pc {
     EventLoop* loop = nullptr;
     platform::Registry* registry = nullptr;

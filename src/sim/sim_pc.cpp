@@ -263,16 +263,6 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
 
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
-void SimPc::Install() {
-    Pc pc;
-    pc.loop = loop_;
-    pc.registry = &registry;
-    pc.os = &os;
-    pc.files = &files;
-    pc.resources = &resources;
-    pc.processes = &processes;
-    pc.instance = &instance;
-    InstallPc(pc);
-}
+void SimPc::Install() { InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance}); }
 
 }  // namespace wiz::sim

@@ -4,16 +4,6 @@
 
 namespace wiz::win32 {
 
-void WinPc::Install() {
-    Pc pc;
-    pc.loop = &loop;
-    pc.registry = &registry;
-    pc.os = &os;
-    pc.files = &files;
-    pc.resources = &resources;
-    pc.processes = &processes;
-    pc.instance = &instance;
-    InstallPc(pc);
-}
+void WinPc::Install() { InstallPc({&loop, &registry, &os, &files, &resources, &processes, &instance}); }
 
 }  // namespace wiz::win32
