@@ -9,12 +9,10 @@ if(NOT CMAKE_CROSSCOMPILING)
   endif()
   file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(unit_tests ${unit_sources} ${support_sources})
-  target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(unit_tests PRIVATE wizcore wizart wiz_gtest_main)
+  target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${GEN})
+  target_link_libraries(unit_tests PRIVATE wiz_autouser wiz_gtest_main)
   target_compile_definitions(unit_tests PRIVATE WIZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  if(enciphered_txt)
-    target_compile_definitions(unit_tests PRIVATE WIZ_ENCIPHERED_TABLE="${enciphered_txt}")
-  endif()
+  target_compile_definitions(unit_tests PRIVATE WIZ_ENCIPHERED_TABLE="${enciphered_txt}")
   find_library(GCRYPT_LIBRARY gcrypt)
   if(GCRYPT_LIBRARY AND gcrypt_sources)
     target_sources(unit_tests PRIVATE ${gcrypt_sources})
@@ -42,30 +40,26 @@ else()
 
   file(GLOB_RECURSE win_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
   list(FILTER win_sources EXCLUDE REGEX "/tests/win/helper/")
-  if(win_sources)
-    # The win32-thread MinGW has no std::mutex: GoogleTest gets its Notification
-    # from us and uses its own Windows mutex otherwise.
-    foreach(t IN ITEMS gtest gtest_main gmock gmock_main)
-      if(TARGET ${t})
-        target_compile_definitions(${t} PUBLIC GTEST_HAS_NOTIFICATION_=1)
-        target_compile_options(${t} PUBLIC -include ${CMAKE_SOURCE_DIR}/tests/win/gtest_notification.h)
-      endif()
-    endforeach()
-    # A small console program the process tests start, find and end.
-    add_executable(wiz_test_child ${CMAKE_SOURCE_DIR}/tests/win/helper/wiz_test_child.cpp)
-    target_include_directories(wiz_test_child PRIVATE ${CMAKE_SOURCE_DIR}/src)
-    add_executable(win_tests ${win_sources})
-    target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(win_tests PRIVATE wizwin32 wiz_gtest_main)
-    add_dependencies(win_tests wiz_test_child)
-    # The program's own resources, so the tests load them from win_tests.exe.
-    if(EXISTS ${GEN}/wizconnect.rc)
-      target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
+  # The win32-thread MinGW has no std::mutex: GoogleTest gets its Notification
+  # from us and uses its own Windows mutex otherwise.
+  foreach(t IN ITEMS gtest gtest_main gmock gmock_main)
+    if(TARGET ${t})
+      target_compile_definitions(${t} PUBLIC GTEST_HAS_NOTIFICATION_=1)
+      target_compile_options(${t} PUBLIC -include ${CMAKE_SOURCE_DIR}/tests/win/gtest_notification.h)
     endif()
-    add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
-    set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine
-      ENVIRONMENT "${wine_vars};WIZ_OUT_DIR=${CMAKE_BINARY_DIR}/e2e" TIMEOUT 600)
-  endif()
+  endforeach()
+  # A small console program the process tests start, find and end.
+  add_executable(wiz_test_child ${CMAKE_SOURCE_DIR}/tests/win/helper/wiz_test_child.cpp)
+  target_link_libraries(wiz_test_child PRIVATE wiz_win32)
+  add_executable(win_tests ${win_sources})
+  target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(win_tests PRIVATE wiz_app wiz_sim wiz_win32ui wiz_gtest_main)
+  add_dependencies(win_tests wiz_test_child)
+  # The program's own resources, so the tests load them from win_tests.exe.
+  target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
+  add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
+  set_tests_properties(win_tests PROPERTIES FIXTURES_REQUIRED wine
+    ENVIRONMENT "${wine_vars};WIZ_OUT_DIR=${CMAKE_BINARY_DIR}/e2e" TIMEOUT 600)
 
   # End-to-end runs of the programs under Wine (scripts get the paths).
   file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# make demo: wizconnect.exe under Wine on the built-in simulated PC (real
+# make demo: the wizard (wizconnect_sim.exe) under Wine on the built-in simulated PC (real
 # windows, real time, nothing on this machine is touched).
 #   With a display (DISPLAY set and WIZ_DEMO_HEADLESS not 1) the wizard opens
 #   on it and you click through.
@@ -9,7 +9,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 env_sh=$here/scripts/wine-env.sh
-exe=${WIZ_DEMO_EXE:-$here/build/mingw64/bin/wizconnect.exe}
+exe=${WIZ_DEMO_EXE:-$here/build/mingw64/bin/wizconnect_sim.exe}
 out=$here/out/demo
 export WIZ_WINE_DIR=${WIZ_WINE_DIR:-$here/build/wine/demo}
 export WIZCONNECT_WORLD=${WIZCONNECT_WORLD:-default}
@@ -49,7 +49,7 @@ export WIZCONNECT_AUTOPILOT=1
 export WIZCONNECT_TRANSCRIPT=$(winpath "$out/transcript.txt")
 eval "$("$env_sh" env)"
 
-echo "demo: running wizconnect.exe headless on the simulated PC (at most $limit s)..."
+echo "demo: running wizconnect_sim.exe headless on the simulated PC (at most $limit s)..."
 start=$(date +%s)
 "$env_sh" run "$exe" </dev/null >"$out/wine.log" 2>&1 &
 pid=$!

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The page gallery: wizconnect.exe under Wine on the built-in simulated PC
+# The page gallery: the wizard (wizconnect_sim.exe) under Wine on the built-in simulated PC
 # walks every page through forced switches (examples/scripts/every-page.txt)
 # and saves a picture of each; the pictures land as PNG in the output folder
 # (default docs/pages) with a README.md listing the pages and their titles.
@@ -9,7 +9,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 env_sh=$here/scripts/wine-env.sh
-exe=${WIZ_GALLERY_EXE:-$here/build/mingw64/bin/wizconnect.exe}
+exe=${WIZ_GALLERY_EXE:-$here/build/mingw64/bin/wizconnect_sim.exe}
 script=$here/examples/scripts/every-page.txt
 dest=${1:-$here/docs/pages}
 limit=${WIZ_GALLERY_SECONDS:-180}
@@ -42,7 +42,7 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 status=$?
-[ "$status" = 0 ] || { echo "gallery: wizconnect.exe ended with status $status" >&2; cat "$work/wine.log" >&2; exit 1; }
+[ "$status" = 0 ] || { echo "gallery: wizconnect_sim.exe ended with status $status" >&2; cat "$work/wine.log" >&2; exit 1; }
 
 # The first picture of each page, in the order shown; the mask colour
 # (outside the window's shape) becomes transparent. No time stamps in the

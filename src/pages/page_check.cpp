@@ -1,7 +1,7 @@
 #include "pages/page_check.h"
 
 #include "base/text.h"
-#include "pages/box_reader_view.h"
+#include "box/box_status_reader.h"
 #include "pages/page_parts.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
@@ -95,9 +95,10 @@ bool TFm_Check::CanEnter() {
         CodeSite.Send("NONE Process Wait4WiFi (Ethernet)");
         return true;
     }
-    BoxReaderView* reader = BoxReaderSlot();
+    box::BoxStatusReader* reader = box::BoxStatusReaderSlot().Get();
     if (!reader) {
-        CodeSite.Warning("NONE Process Wait4WiFi (None Box Status Reader)");
+        // Nothing to wait for: the check itself reports the box as silent.
+        CodeSite.Error("NONE Process Wait4WiFi (None Box Status Reader)");
         return true;
     }
     shell::FormWaitScope wait(Str("Msg_Wait4WiFi"));
@@ -165,20 +166,10 @@ void TFm_Check::DoOnAfterDisplay(ui::Control* sender) {
     Refresh();
     ShowRow(BoxRow(), "CheckBox_Processing");
 
-    BoxReaderView* reader = BoxReaderSlot();
-    if (!reader) {
-        // Nothing can be checked: the user goes on by hand.
-        CodeSite.Warning("None Box Status Reader : Check not processed");
-        if (m) {
-            m->BNext->Show();
-            m->BCancel->Show();
-        }
-        Refresh();
-        return;
-    }
-
-    // Step 1: the box answers.
-    if (!reader->Process_QS_HTTP()) {
+    // Step 1: the box answers (without a reader nothing can answer).
+    box::BoxStatusReader* reader = box::BoxStatusReaderSlot().Get();
+    if (!reader) CodeSite.Error("None Box Status Reader");
+    if (!reader || !reader->Process_QS_HTTP()) {
         CodeSite.Warning("Check Box : Error");
         SetRow(BoxRow(), "CheckBox_Error", "Warning");
         ShowFailure(TS_BoxError);

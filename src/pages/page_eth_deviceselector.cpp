@@ -10,6 +10,8 @@
 
 namespace wiz::pages {
 
+using namespace netconfig;
+
 namespace {
 
 constexpr std::size_t kMaxEntryLength = 60;
@@ -40,13 +42,9 @@ TFm_Eth_DeviceSelector::TFm_Eth_DeviceSelector()
 bool TFm_Eth_DeviceSelector::Process_Eth_Device(const std::string& target_devices, TNetConfigStatus& status) {
     TraceScope scope(CodeSite, "Frame Eth_DeviceSelector - Process_Eth_Device");
     status = NCE_None;
-    const NetworkSetupFactory& factory = NetworkSetupFactorySlot();
-    if (!factory) {
-        CodeSite.Warning("None Network Setup Module");
-        return false;
-    }
     shell::FormWaitScope wait(Str("Msg_Wait_ConfigDevice"));
-    std::unique_ptr<NetworkSetupView> network = factory();
+    // Without a set-up module no adapter can qualify.
+    std::unique_ptr<netconfig::NetworkSetup> network = netconfig::NetworkSetupFactory::Create();
     if (!network) {
         CodeSite.Error("Network Setup Module not created");
         return false;
@@ -98,10 +96,6 @@ void TFm_Eth_DeviceSelector::StopSkylet() {
 
 bool TFm_Eth_DeviceSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame Eth_DeviceSelector - CanEnter");
-    if (!NetworkSetupFactorySlot()) {
-        CodeSite.Warning("None Network Setup Module : Enter allowed");
-        return true;
-    }
     TNetConfigStatus status = NCE_None;
     Process_Eth_Device(Str("Param_NetDevice_Default"), status);
     switch (status) {
@@ -123,10 +117,6 @@ bool TFm_Eth_DeviceSelector::CanEnter() {
 
 bool TFm_Eth_DeviceSelector::CanExit() {
     TraceScope scope(CodeSite, "Frame Eth_DeviceSelector - CanExit");
-    if (!NetworkSetupFactorySlot()) {
-        CodeSite.Warning("None Network Setup Module : Exit allowed");
-        return true;
-    }
     TNetConfigStatus status = NCE_None;
     if (Process_Eth_Device(Str("Param_NetDevice_Default"), status)) return true;
     if (status == NCE_None) NoDevice();

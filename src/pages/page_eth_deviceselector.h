@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "pages/network_setup_view.h"
+#include "netconfig/network_setup.h"
 #include "ui/control.h"
 #include "wizard/page.h"
 
@@ -19,7 +19,7 @@ public:
 
     // One run of the set-up module with these target device names; true
     // when exactly one adapter qualifies and it already used DHCP.
-    bool Process_Eth_Device(const std::string& target_devices, TNetConfigStatus& status);
+    bool Process_Eth_Device(const std::string& target_devices, netconfig::TNetConfigStatus& status);
 
     ui::HtmlLabel* HTML_TextHaut;
     ui::HtmlLabel* HTML_TextList;

@@ -1,6 +1,6 @@
 #include "pages/page_parts.h"
 
-#include "shell/init_app.h"
+#include "shell/load_graph.h"
 #include "shell/skin.h"
 
 namespace wiz::pages {

@@ -1,22 +1,13 @@
 #pragma once
 // The 22 wizard pages in registration order: page name, creation trace, and
-// how to create the page.
+// how to create the page. The program's assembly hands it to the page manager.
 #include <memory>
 #include <vector>
 
-#include "wizard/page.h"
+#include "wizard/frame_manager.h"
 
 namespace wiz::pages {
 
-struct PageSpec {
-    const char* name;
-    const char* creation_trace;
-    std::unique_ptr<wizard::TFm_Page> (*create)();
-    wizard::TFm_Page*& (*slot)();
-};
-
-const std::vector<PageSpec>& PageTable();
-// The global slot of a page (null before the page manager created it).
-wizard::TFm_Page* PageSlot(const char* page_name);
+const std::vector<wizard::PageSpec>& PageTable();
 
 }  // namespace wiz::pages

@@ -3,7 +3,6 @@
 #include "pages/page_parts.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
-#include "shell/manager_slots.h"
 
 namespace wiz::pages {
 

@@ -4,10 +4,10 @@
 
 #include "base/text.h"
 #include "pages/page_parts.h"
-#include "pages/profile.h"
+#include "wifi/profile.h"
 #include "shell/app_data.h"
 #include "shell/form_dialog.h"
-#include "shell/manager_slots.h"
+#include "wifi/wifi_manager.h"
 #include "ui/ui_host.h"
 #include "wizard/frame_manager.h"
 
@@ -159,10 +159,10 @@ bool TFm_WiFi_DataWep::CanExit() {
         CodeSite.Send("Key Fields Valid", false);
         return false;
     }
-    SetProfileKey(Wep1->Text());
+    wifi::SetProfileKey(Wep1->Text());
     // The connection with this key is the Wi-Fi manager's; without it the
     // wizard goes on.
-    CodeSite.Send("WiFi Manager", shell::WiFiManagerSlot() != nullptr);
+    CodeSite.Send("WiFi Manager", static_cast<bool>(wifi::WiFiManagerSlot()));
     return true;
 }
 

@@ -3,7 +3,8 @@
 #include "base/text.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
-#include "shell/manager_slots.h"
+#include "wifi/wifi_manager.h"
+#include "wizard/frame_manager.h"
 
 namespace wiz::pages {
 
@@ -28,12 +29,16 @@ TFm_WiFi_DeviceSelector::TFm_WiFi_DeviceSelector()
 bool TFm_WiFi_DeviceSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanEnter");
     shell::Show_FormWait(Str("Msg_Wait_EnumDevice"));
-    // The service check, the driver check and the adapter lists are the Wi-Fi
-    // manager's (key road) and the WPS manager's (push-button road); with
-    // neither available the page opens with its list as it is.
     CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
-    CodeSite.Send("WiFi Manager", shell::WiFiManagerSlot() != nullptr);
-    CodeSite.Send("WPS Manager", shell::WpsManagerSlot() != nullptr);
+    // The adapters are the Wi-Fi manager's: without one, no adapter can be
+    // found, and the road goes on as for a PC without Wi-Fi.
+    if (!wifi::WiFiManagerSlot().Create()) {
+        CodeSite.Error("WiFi Manager not available");
+        if (Manager()) Manager()->GOFrame("Page_WiFi2Eth_Error", false, true, true, false, false);
+        shell::Close_FormWait();
+        return false;
+    }
+    CodeSite.Send("WiFi Manager", true);
     shell::Close_FormWait();
     return true;
 }

@@ -3,7 +3,7 @@
 #include "pages/page_parts.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
-#include "shell/manager_slots.h"
+#include "wps/wps_manager.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::pages {
@@ -35,7 +35,7 @@ void TFm_WiFi_Warning_Secu::BRestartEasyWiFiClick() {
     TraceScope scope(CodeSite, "Frame WiFi_Warning_Secu - BRestartEasyWiFiClick");
     shell::AppData.JumpStartMode = true;
     shell::Show_FormWait(Str("Msg_Wait_RefreshDevice"));
-    if (shell::WpsManagerSlot()) {
+    if (wps::WpsManagerSlot()) {
         // The WPS manager's view does not offer Refresh_Adapter_Config yet.
         CodeSite.Warning("WPS Manager : Refresh_Adapter_Config not available");
     } else {

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "pages/page_parts.h"
 #include "pages/wps_details.h"
-#include "pages/wps_engine.h"
+#include "wps/wps_manager.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
@@ -64,7 +64,7 @@ void TFm_WiFi_WPS_Process::DoOnDisplay(ui::Control* sender) {
 void TFm_WiFi_WPS_Process::DoOnAfterDisplay(ui::Control* sender) {
     wizard::TFm_Page::DoOnAfterDisplay(sender);
     Refresh();
-    WpsEngineView* engine = WpsEngineSlot();
+    wps::WpsManager* engine = wps::WpsManagerSlot().Get();
     bool started = engine && engine->Engine_Start();
     CodeSite.Send("Engine Started", started);
     if (!started) return;
@@ -81,12 +81,12 @@ void TFm_WiFi_WPS_Process::EndRegistration() {
     RegistrationTimerLimit.SetEnabled(false);
     RegistrationStepTimer.SetEnabled(false);
     PBEngine->SetPosition(0);
-    if (WpsEngineView* engine = WpsEngineSlot()) engine->Engine_Stop();
+    if (wps::WpsManager* engine = wps::WpsManagerSlot().Get()) engine->Engine_Stop();
 }
 
 void TFm_WiFi_WPS_Process::RegistrationStepTimerTimer() {
     if (PBEngine->Position() < PBEngine->Max()) PBEngine->StepIt();
-    WpsEngineView* engine = WpsEngineSlot();
+    wps::WpsManager* engine = wps::WpsManagerSlot().Get();
     if (!engine || !engine->ProtocolSucceeded()) return;
     TraceScope scope(CodeSite, "Frame " + Label() + " - Protocol Succeeded");
     EndRegistration();
@@ -112,14 +112,14 @@ void TFm_WiFi_WPS_Process::RegistrationStepTimerTimer() {
 void TFm_WiFi_WPS_Process::RegistrationTimerLimitTimer() {
     EndRegistration();
     CodeSite.Send("...Engine Time Out");
-    WpsEngineView* engine = WpsEngineSlot();
+    wps::WpsManager* engine = wps::WpsManagerSlot().Get();
     if ((!engine || !engine->ProtocolSucceeded()) && Manager())
         Manager()->GOFrame("Page_WiFi_Warning_Secu", false, true, true, false, false);
 }
 
 bool TFm_WiFi_WPS_Process::CanExit() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanExit");
-    if (WpsEngineView* engine = WpsEngineSlot()) engine->Engine_Stop();
+    if (wps::WpsManager* engine = wps::WpsManagerSlot().Get()) engine->Engine_Stop();
     return true;
 }
 

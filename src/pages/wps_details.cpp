@@ -1,7 +1,7 @@
 #include "pages/wps_details.h"
 
 #include "pages/page_parts.h"
-#include "pages/wps_engine.h"
+#include "wps/wps_manager.h"
 
 namespace wiz::pages {
 
@@ -9,7 +9,7 @@ void ShowWpsMovieAndChoice(ui::AnimatedBitmap& player, ui::Label& device, ui::La
     LoadMovie(player, "FLASHWPSLEDS");
     // A loaded movie plays at once (the page manager never fires OnDisplay).
     StartMovie(player);
-    WpsEngineView* engine = WpsEngineSlot();
+    wps::WpsManager* engine = wps::WpsManagerSlot().Get();
     device.SetCaption(engine ? engine->Adapter_Selected() : kNoData);
     network.SetCaption(engine ? engine->AP_Selected() : kNoData);
 }

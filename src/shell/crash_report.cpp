@@ -10,7 +10,11 @@
 #include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/form_dialog.h"
-#include "shell/main_form.h"
+#include "base/trace.h"
+#include "shell/lang_table.h"
+#include "shell/main_window_links.h"
+#include "shell/registry_enhanced.h"
+#include "ui/form.h"
 
 namespace wiz::shell {
 
@@ -21,7 +25,7 @@ constexpr std::size_t kMaxReportFile = 256 * 1024;
 
 TraceChannel& Trace() {
     static TraceChannel fallback("CrashReport");
-    return FormWZ() ? FormWZ()->CSGO : fallback;
+    return MainWindow().trace ? *MainWindow().trace : fallback;
 }
 
 // "major.minor.release.build" of the program, read from the file when start-up
@@ -38,7 +42,7 @@ std::string VersionText() {
 
 std::string ProductName() {
     if (!AppData.ProductName.empty()) return AppData.ProductName;
-    if (FormWZ()) return FormWZ()->Strings.GetConfigString("Param_ProductName");
+    if (MainWindow().strings) return MainWindow().strings->GetConfigString("Param_ProductName");
     return "wizconnect";
 }
 

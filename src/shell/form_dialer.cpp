@@ -6,11 +6,15 @@
 
 #include "base/text.h"
 #include "platform/pc.h"
-#include "shell/main_form.h"
-#include "shell/manager_slots.h"
+#include "shell/main_window_links.h"
 #include "shell/skin.h"
 
 namespace wiz::shell {
+
+ui::Form*& DialerSlot() {
+    static ui::Form* slot = nullptr;
+    return slot;
+}
 
 // Owns the windows: the open one and those closed but not freed yet.
 struct DialerOwner {
@@ -117,7 +121,7 @@ TFrmDialer::TFrmDialer() : ui::Form("FrmDialer", "Assistant de connexion WiFi") 
         if (ui::Control* c = Find(control)) c->SetCaption(caption);
         else if (SameText(control, Name())) SetCaption(caption);
     };
-    if (FormWZ()) FormWZ()->siLDispatch.Link(&Strings);
+    if (MainWindow().dispatcher) MainWindow().dispatcher->Link(&Strings);
     FormCreate();
 }
 

@@ -17,6 +17,9 @@ inline constexpr int kDialerStepDone = 0;
 inline constexpr int kDialerStepRunning = 1;
 inline constexpr int kDialerStepFailed = 2;
 
+// The connection-progress window while it exists (set by the window itself).
+ui::Form*& DialerSlot();
+
 class TFrmDialer : public ui::Form {
 public:
     // Creates the window (hidden) and puts it in the slot; while one exists,

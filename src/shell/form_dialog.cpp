@@ -1,6 +1,6 @@
 #include "shell/form_dialog.h"
 
-#include "shell/main_form.h"
+#include "shell/main_window_links.h"
 #include "shell/skin.h"
 #include "ui/ui_host.h"
 
@@ -37,7 +37,7 @@ TFormDialog::TFormDialog() : ui::Form("FormDialog", "") {
         if (BOK->Visible()) BOK->UserClick(); else BNo->UserClick();
     };
     LoadBuiltIn(Strings);
-    if (FormWZ()) FormWZ()->siLDispatch.Link(&Strings);
+    if (MainWindow().dispatcher) MainWindow().dispatcher->Link(&Strings);
 }
 
 int ShowDialog(const std::string& title, const std::string& text, int kind, bool ok_only) {

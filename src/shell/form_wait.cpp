@@ -4,7 +4,11 @@
 
 #include "platform/pc.h"
 #include "shell/app_data.h"
-#include "shell/main_form.h"
+#include "base/trace.h"
+#include "shell/lang_table.h"
+#include "shell/main_window_links.h"
+#include "shell/registry_enhanced.h"
+#include "ui/form.h"
 #include "shell/skin.h"
 
 namespace wiz::shell {
@@ -14,7 +18,7 @@ std::unique_ptr<TFormWait> g_wait;
 
 TraceChannel& Trace() {
     static TraceChannel fallback("Form_Wait", false);
-    return FormWZ() ? FormWZ()->CSGO : fallback;
+    return MainWindow().trace ? *MainWindow().trace : fallback;
 }
 }  // namespace
 
@@ -55,7 +59,7 @@ void Close_FormWait() {
     g_wait->AnimBmp->SetInterval(0);
     g_wait->HideForm();
     g_wait.reset();
-    if (AppData.FormOnTop && FormWZ()) FormWZ()->BringToFrontNoActivate();
+    if (AppData.FormOnTop && MainWindow().form) MainWindow().form->BringToFrontNoActivate();
 }
 
 }  // namespace wiz::shell

@@ -5,8 +5,8 @@
 #include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
-#include "shell/manager_slots.h"
 #include "shell/tools.h"
+#include "wifi/wifi_manager.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::wizard {
@@ -31,8 +31,8 @@ void TFm_Frame_Manager::FinishingActions(int from) {
             CodeSite.Error("Can not find VQA!!");
         }
     }
-    if (from <= 4 && shell::WiFiManagerSlot()) {
-        if (shell::WiFiManagerSlot()->SkyletNeeded() && SameText(Str("Param_Launch_SL"), "True")) {
+    if (from <= 4 && wifi::WiFiManagerSlot()) {
+        if (wifi::WiFiManagerSlot()->SkyletNeeded() && SameText(Str("Param_Launch_SL"), "True")) {
             std::string path = AppData.PathExe + Str("Param_SL_Path") + Str("Param_SL_EXE");
             std::string line = "Launch SL : " + path + " " + Str("Param_SL_CL");
             CodeSite.Send(line);

@@ -1,8 +1,6 @@
 #include "wizard/frame_manager.h"
 
 #include "base/text.h"
-#include "pages/page_table.h"
-#include "shell/main_form.h"
 
 namespace wiz::wizard {
 
@@ -57,8 +55,11 @@ TFm_Frame_Manager::~TFm_Frame_Manager() {
 }
 
 void TFm_Frame_Manager::InitManager(ui::Form* master_form, TraceChannel* master_code_site,
-                                    shell::LangDispatcher* dispatcher, ui::PageControl* page_control) {
+                                    shell::LangDispatcher* dispatcher, ui::PageControl* page_control,
+                                    ui::Label* title, const std::vector<PageSpec>* pages) {
     master_form_ = master_form;
+    title_ = title;
+    page_specs_ = pages;
     master_code_site_ = master_code_site;
     dispatcher_ = dispatcher;
     page_control_ = page_control;
@@ -72,11 +73,14 @@ void TFm_Frame_Manager::InitManager(ui::Form* master_form, TraceChannel* master_
 
 void TFm_Frame_Manager::Initialize_Frames() {
     TraceScope scope(CodeSite, "Frame Manager - Initialize_Frames");
-    for (const pages::PageSpec& spec : pages::PageTable()) {
+    if (!page_specs_) {
+        CodeSite.Error("Frame Manager - No page to create");
+        return;
+    }
+    for (const PageSpec& spec : *page_specs_) {
         CodeSite.Send(spec.creation_trace);
         std::unique_ptr<TFm_Page> page = spec.create();
         TFm_Page* raw = page.get();
-        spec.slot() = raw;
         raw->InitFrame(master_code_site_, dispatcher_, this);
         raw->InitFrameEvents();
         // The tab takes the page (the main window owns it through its page control).
@@ -204,7 +208,7 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
 
 void TFm_Frame_Manager::SetTitlePage(const std::string& text) {
     TraceScope scope(CodeSite, "Frame Manager - SetTitlePage");
-    if (shell::TFormWZ* main = shell::FormWZ(); main && master_form_) main->LTitlePage->SetCaption(text);
+    if (title_ && master_form_) title_->SetCaption(text);
 }
 
 void TFm_Frame_Manager::Buttons_Protection(bool protect) {

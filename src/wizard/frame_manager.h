@@ -16,13 +16,22 @@
 
 namespace wiz::wizard {
 
+// A page the manager creates: its registry name, the trace line of its
+// creation, and how to create it. The program's assembly gives the table.
+struct PageSpec {
+    const char* name;
+    const char* creation_trace;
+    std::unique_ptr<TFm_Page> (*create)();
+};
+
 class TFm_Frame_Manager : public ui::Panel {
 public:
     explicit TFm_Frame_Manager(ui::Control& bar_parent);
     ~TFm_Frame_Manager() override;
 
+    // `title` shows the page titles; `pages` lists the pages to create, in order.
     void InitManager(ui::Form* master_form, TraceChannel* master_code_site, shell::LangDispatcher* dispatcher,
-                     ui::PageControl* page_control);
+                     ui::PageControl* page_control, ui::Label* title, const std::vector<PageSpec>* pages);
     void Initialize_Frames();
     void Build_Frame(TFm_Page* page, const std::string& page_name);
     void GOFrame(const std::string& name, bool show_prev, bool show_next, bool show_cancel, bool cancel_is_quit,
@@ -70,6 +79,8 @@ private:
     TraceChannel* master_code_site_ = nullptr;
     shell::LangDispatcher* dispatcher_ = nullptr;
     ui::PageControl* page_control_ = nullptr;
+    ui::Label* title_ = nullptr;
+    const std::vector<PageSpec>* page_specs_ = nullptr;
     bool registry_created_ = false;
     std::vector<std::pair<std::string, TFm_Page*>> registry_;
     std::unique_ptr<TFm_Page> pending_;  // a created page until its tab takes it

@@ -5,8 +5,10 @@
 #include "base/text.h"
 #include "shell/app_data.h"
 #include "shell/form_dialog.h"
-#include "shell/manager_slots.h"
+#include "shell/form_dialer.h"
+#include "wifi/wifi_manager.h"
 #include "wizard/frame_manager.h"
+#include "wps/wps_manager.h"
 
 namespace wiz::wizard {
 
@@ -17,10 +19,10 @@ namespace {
 // Target with the flags in GOFrame order: previous, next, cancel, cancel as quit, forced.
 GoRequest To(const char* target, bool p, bool n, bool c, bool q, bool f) { return GoRequest{target, p, n, c, q, f}; }
 
-std::size_t WpsAdapters() { return shell::WpsManagerSlot() ? shell::WpsManagerSlot()->AdapterList().size() : 0; }
-std::size_t WpsNetworks() { return shell::WpsManagerSlot() ? shell::WpsManagerSlot()->WPSAPList().size() : 0; }
-std::size_t KeyNetworks() { return shell::WiFiManagerSlot() ? shell::WiFiManagerSlot()->APList().size() : 0; }
-int KeyAdapters() { return shell::WiFiManagerSlot() ? shell::WiFiManagerSlot()->NbWiFiDevice() : 0; }
+std::size_t WpsAdapters() { return wps::WpsManagerSlot() ? wps::WpsManagerSlot()->AdapterList().size() : 0; }
+std::size_t WpsNetworks() { return wps::WpsManagerSlot() ? wps::WpsManagerSlot()->WPSAPList().size() : 0; }
+std::size_t KeyNetworks() { return wifi::WiFiManagerSlot() ? wifi::WiFiManagerSlot()->APList().size() : 0; }
+int KeyAdapters() { return wifi::WiFiManagerSlot() ? wifi::WiFiManagerSlot()->NbWiFiDevice() : 0; }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib/e2e.sh"
 out=$(e2e_out gallery)
 
-WIZ_GALLERY_EXE=$E2E_EXE "$WIZ_SOURCE_DIR/scripts/gallery.sh" "$out/pages" >"$out/log" 2>&1 ||
+WIZ_GALLERY_EXE=$WIZ_BIN_DIR/wizconnect_sim.exe "$WIZ_SOURCE_DIR/scripts/gallery.sh" "$out/pages" >"$out/log" 2>&1 ||
     { cat "$out/log"; fail "the gallery run failed"; }
 pages=$(grep -o '"Page_[A-Za-z0-9_]*"' "$WIZ_SOURCE_DIR/src/pages/page_table.cpp" | tr -d '"' | sort -u)
 [ "$(echo "$pages" | wc -l)" = 22 ] || fail "the page table does not list 22 pages"

@@ -2,16 +2,37 @@
 
 #include "shell/app_data.h"
 #include "shell/application.h"
-#include "shell/manager_slots.h"
+#include "box/box_status_reader.h"
+#include "netconfig/network_setup.h"
+#include "shell/form_dialer.h"
+#include "wifi/wifi_manager.h"
+#include "wps/wps_manager.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::test {
 
+wizard::TFm_Frame_Manager& Manager() {
+    wizard::TFm_Frame_Manager* m = wizard::FrameManager();
+    if (!m) throw std::logic_error("no page manager: the wizard has not started its pages");
+    return *m;
+}
+
+wizard::TFm_Page& PageNamed(const std::string& name) {
+    wizard::TFm_Page* page = Manager().PageByName(name);
+    if (!page) throw std::logic_error("no page named " + name);
+    return *page;
+}
+
 void ResetGlobals() {
     shell::AppData = shell::TAppData{};
     shell::Application.SetTitle("");
-    shell::WiFiManagerSlot().reset();
-    shell::WpsManagerSlot().reset();
+    wifi::WiFiManagerSlot().Reset();
+    wps::WpsManagerSlot().Reset();
+    box::BoxStatusReaderSlot().Reset();
+    wifi::WiFiManagerFactory::Install(nullptr);
+    wps::WpsManagerFactory::Install(nullptr);
+    box::BoxStatusReaderFactory::Install(nullptr);
+    netconfig::NetworkSetupFactory::Install(nullptr);
     shell::DialerSlot() = nullptr;
     Secrets::Clear();
     TraceLog::SetEnabled(false);
@@ -36,7 +57,7 @@ SimWizard::~SimWizard() {
 }
 
 void SimWizard::Start() {
-    main = std::make_unique<shell::TFormWZ>();
+    main = std::make_unique<app::TFormWZ>();
     main->CSGO.SetEnabled(true);
     main->FormCreate();
 }

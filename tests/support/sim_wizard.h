@@ -2,14 +2,27 @@
 // A simulated PC with the wizard on it, in virtual time, for tests: the
 // world, a headless UI, a trace sink, and the main window.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "base/trace.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "sim/sim_pc.h"
 #include "ui/ui_host.h"
+#include "wizard/frame_manager.h"
 
 namespace wiz::test {
+
+// The page manager, or the page named so; throws std::logic_error naming
+// what is missing, so a test fails with the reason instead of crashing.
+wizard::TFm_Frame_Manager& Manager();
+wizard::TFm_Page& PageNamed(const std::string& name);
+template <class T>
+T& PageNamedAs(const std::string& name) {
+    T* page = dynamic_cast<T*>(&PageNamed(name));
+    if (!page) throw std::logic_error("page " + name + " is not of the expected class");
+    return *page;
+}
 
 // Clears every process-wide state the program keeps (application state,
 // slots, trace switches), as a fresh program start has it.
@@ -24,7 +37,7 @@ public:
     sim::SimPc pc;
     ui::HeadlessHost host;
     MemoryTraceSink trace;
-    std::unique_ptr<shell::TFormWZ> main;
+    std::unique_ptr<app::TFormWZ> main;
 
     // Creates the main window and runs its creation handler.
     void Start();

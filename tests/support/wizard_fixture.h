@@ -11,8 +11,8 @@
 #include <string>
 
 #include "base/path_utf8.h"
-#include "pages/box_reader_view.h"
-#include "pages/network_setup_view.h"
+#include "box/box_status_reader.h"
+#include "netconfig/network_setup.h"
 #include "pages/page_table.h"
 #include "support/sim_wizard.h"
 #include "wizard/frame_manager.h"
@@ -35,8 +35,7 @@ protected:
     }
 
     static void ClearPageSlots() {
-        pages::BoxReaderSlot() = nullptr;
-        pages::NetworkSetupFactorySlot() = nullptr;
+        test::ResetGlobals();
     }
 
     // Starts the program and lets its start-up timer show the welcome page;
@@ -52,7 +51,7 @@ protected:
         ASSERT_EQ(w->ActivePage(), "Page_Welcome");
     }
 
-    wizard::TFm_Frame_Manager& M() { return *wizard::FrameManager(); }
+    wizard::TFm_Frame_Manager& M() { return Manager(); }
 
     // Straight to a page, without its checks, with these buttons.
     void ShowPage(const std::string& page, bool prev, bool next, bool cancel, bool quit) {
@@ -62,9 +61,7 @@ protected:
 
     template <class T>
     T& PageAs(const char* page_name) {
-        T* page = dynamic_cast<T*>(pages::PageSlot(page_name));
-        EXPECT_NE(page, nullptr) << page_name;
-        return *page;
+        return PageNamedAs<T>(page_name);
     }
 
     // Button states of the manager: previous, next, cancel shown.

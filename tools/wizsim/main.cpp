@@ -14,12 +14,12 @@
 
 #include "base/path_utf8.h"
 #include "sim/sim_pc.h"
-#include "sim/user/script.h"
-#include "sim/user/sim_run.h"
+#include "autouser/script.h"
+#include "autouser/sim_run.h"
 
 namespace {
 
-using wiz::sim::user::SimRunOptions;
+using wiz::autouser::SimRunOptions;
 
 constexpr int kBadInput = 1;
 
@@ -117,13 +117,13 @@ int main(int argc, char** argv) {
     }
 
     try {
-        wiz::sim::user::SimRunResult r = wiz::sim::user::RunOnWorld(options);
-        if (r.status == wiz::sim::user::kRunStalled) std::cerr << "wizsim: " << r.reason << "\n";
-        if (r.status == wiz::sim::user::kRunCrashed) std::cerr << "wizsim: the program crashed: " << r.reason << "\n";
+        wiz::autouser::SimRunResult r = wiz::autouser::RunOnWorld(options);
+        if (r.status == wiz::autouser::kRunStalled) std::cerr << "wizsim: " << r.reason << "\n";
+        if (r.status == wiz::autouser::kRunCrashed) std::cerr << "wizsim: the program crashed: " << r.reason << "\n";
         return r.status;
     } catch (const wiz::sim::WorldError& e) {
         std::cerr << "wizsim: " << e.what() << "\n";
-    } catch (const wiz::sim::user::ScriptError& e) {
+    } catch (const wiz::autouser::ScriptError& e) {
         std::cerr << "wizsim: " << script_path << ": " << e.what() << "\n";
     }
     return kBadInput;

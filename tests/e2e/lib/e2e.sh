@@ -5,7 +5,6 @@ set -uo pipefail
 
 : "${WIZ_BIN_DIR:?}" "${WIZ_SOURCE_DIR:?}" "${WIZ_OUT_DIR:?}"
 E2E_ENV="$WIZ_SOURCE_DIR/scripts/wine-env.sh"
-E2E_EXE="$WIZ_BIN_DIR/wizconnect.exe"
 eval "$("$E2E_ENV" env)"  # DISPLAY of the environment, for xdotool and import
 E2E_PIDS=()
 
@@ -34,11 +33,14 @@ e2e_out() {
 # The Windows name of a folder of this machine (Wine's drive Z:).
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-# Starts wizconnect.exe in the background with the given arguments; its
-# process id is in E2E_PID. Environment variables given before the call
-# (WIZCONNECT_WORLD ...) reach it.
+# Starts the wizard in the background with the given arguments; its process
+# id is in E2E_PID. Environment variables given before the call
+# (WIZCONNECT_WORLD ...) reach it. With WIZCONNECT_WORLD the build on the
+# simulated PC runs (wizconnect_sim.exe), else the product (wizconnect.exe).
 start_wizconnect() {
-    "$E2E_ENV" run "$E2E_EXE" "$@" </dev/null >/dev/null 2>&1 &
+    local exe="$WIZ_BIN_DIR/wizconnect.exe"
+    [ -n "${WIZCONNECT_WORLD:-}" ] && exe="$WIZ_BIN_DIR/wizconnect_sim.exe"
+    "$E2E_ENV" run "$exe" "$@" </dev/null >/dev/null 2>&1 &
     E2E_PID=$!
     E2E_PIDS+=("$E2E_PID")
 }

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pages/box_reader_view.h"
+#include "box/box_status_reader.h"
 #include "pages/page_check.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
@@ -17,7 +17,7 @@ namespace {
 
 using shell::AppData;
 
-class FakeReader : public pages::BoxReaderView {
+class FakeReader {
 public:
     struct Call {
         std::string what;
@@ -25,7 +25,7 @@ public:
         bool waiting;       // under the Wi-Fi wait window
         std::string rows;   // rows shown when called ("1--")
     };
-    bool Process_QS_HTTP() override {
+    bool Process_QS_HTTP() {
         Note("box");
         if (shell::FormWait()) {
             if (wait_attempt_ms) shell::PumpedWait(wait_attempt_ms);
@@ -33,8 +33,8 @@ public:
         }
         return box;
     }
-    bool CheckADSL() override { return Note("line"), line; }
-    bool CheckWeb() override {
+    bool CheckADSL() { return Note("line"), line; }
+    bool CheckWeb() {
         Note("web");
         if (on_web) on_web();
         return web;
@@ -64,6 +64,18 @@ private:
     }
 };
 
+// The reader in the slot: it plays the test's FakeReader.
+class ReaderModule : public box::BoxStatusReader {
+public:
+    explicit ReaderModule(FakeReader& r) : r_(r) {}
+    bool Process_QS_HTTP() override { return r_.Process_QS_HTTP(); }
+    bool CheckADSL() override { return r_.CheckADSL(); }
+    bool CheckWeb() override { return r_.CheckWeb(); }
+
+private:
+    FakeReader& r_;
+};
+
 class CheckPage : public WizardFixture {
 protected:
     void Start(const std::string& world = "{}") {
@@ -72,7 +84,7 @@ protected:
         reader = FakeReader{};
         reader.loop = w->pc.VirtualLoop();
         reader.page = page;
-        pages::BoxReaderSlot() = &reader;
+        box::BoxStatusReaderSlot().Put(std::make_unique<ReaderModule>(reader));
     }
     // The switch the routes make to the check page.
     void Enter() { M().GOFrame("Page_Check", false, true, false, false, false); }
@@ -218,18 +230,25 @@ TEST_F(CheckPage, RestartRunsTheSequenceAgainFromStepOne) {
     EXPECT_EQ(w->ActivePage(), "Page_End_OK");
 }
 
-TEST_F(CheckPage, WithoutAReaderTheUserGoesOnByHand) {
+// A program without a box status reader cannot check the box: the first
+// step fails as when the box is silent, and nothing lets the user pass on
+// to the end page.
+TEST_F(CheckPage, WithoutAReaderTheBoxStepFails) {
     StartWizard();
     page = &PageAs<pages::TFm_Check>("Page_Check");
     UiAnswerer user;
     Enter();
     EXPECT_TRUE(user.waits.empty());
     EXPECT_TRUE(w->trace.Contains("NONE Process Wait4WiFi (None Box Status Reader)"));
+    EXPECT_TRUE(w->trace.Contains("None Box Status Reader"));
     EXPECT_EQ(w->ActivePage(), "Page_Check");
     EXPECT_EQ(Rows(), "1--");
-    EXPECT_EQ(page->HTML_Text_CheckBox->Caption(), "Etape 1 : Pellbox THD en cours de détection...");
-    EXPECT_FALSE(page->PageC->Visible());
-    EXPECT_EQ(Buttons(), "-NC");
+    EXPECT_EQ(page->HTML_Text_CheckBox->Caption(), "La Pellbox THD n'a pas été détectée !");
+    EXPECT_TRUE(page->PageC->Visible());
+    EXPECT_EQ(page->PageC->ActivePage()->Name(), "TS_BoxError");
+    EXPECT_EQ(Buttons(), "--C");
+    w->Advance(10000);
+    EXPECT_EQ(w->ActivePage(), "Page_Check");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "base/trace.h"
 #include "pages/page_wifi_datawep.h"
-#include "pages/profile.h"
+#include "wifi/profile.h"
 #include "shell/app_data.h"
 #include "pages_fixture.h"
 
@@ -20,7 +20,7 @@ constexpr const char* kMsgEdit = "Veuillez saisir correctement votre Clé WIFI !
 struct KeyPage : PagesWizard {
     explicit KeyPage(const std::string& world = "{}")
         : PagesWizard(world), page(Page<TFm_WiFi_DataWep>("Page_WiFi_DataWep")) {
-        pages::Profile = {};
+        wifi::Profile = {};
         // As the network page sends the user here.
         Go("Page_WiFi_DataWep", true, false, true, false, true);
     }
@@ -62,7 +62,7 @@ TEST(KeyEntryPage, NextStoresTheKeyAsTypedAndNeverTracesIt) {
     k.page.Wep1b->TypeText("monsecret12");
     ASSERT_TRUE(k.M().BNext->UserClick());
     EXPECT_EQ(k.w.ActivePage(), "Page_2P");
-    EXPECT_EQ(pages::Profile.Key, "MonSecret12");
+    EXPECT_EQ(wifi::Profile.Key, "MonSecret12");
     EXPECT_TRUE(k.user.texts.empty());
     EXPECT_EQ(Secrets::Redact("key=MonSecret12"), "key=<secret>");
     ASSERT_TRUE(k.w.trace.Contains("Frame WiFi_DataWep - CanExit"));  // the page traces
@@ -125,7 +125,7 @@ TEST(KeyEntryPage, WepFourteenCharactersPassWhileTypingThenFailAtNext) {
     ASSERT_EQ(k.user.texts.size(), 1u);
     EXPECT_EQ(k.user.texts[0], kMsgEmpty);
     EXPECT_EQ(k.page.Wep1->MaxLength(), 13);
-    EXPECT_TRUE(pages::Profile.Key.empty());
+    EXPECT_TRUE(wifi::Profile.Key.empty());
 
     // From now on 14 characters are out of bounds (a paste of the same key).
     k.page.Wep1->SetText("");

@@ -2,7 +2,7 @@
 // network set-up module that plays a script.
 #include <gtest/gtest.h>
 
-#include "pages/network_setup_view.h"
+#include "netconfig/network_setup.h"
 #include "pages/page_eth_deviceselector.h"
 #include "pages/page_eth_info.h"
 #include "shell/app_data.h"
@@ -13,11 +13,11 @@
 namespace wiz::test {
 namespace {
 
-using pages::NCE_MorethanOne;
-using pages::NCE_None;
-using pages::NCE_One;
-using pages::NCE_One_ToCheck;
-using pages::TNetConfigStatus;
+using netconfig::NCE_MorethanOne;
+using netconfig::NCE_None;
+using netconfig::NCE_One;
+using netconfig::NCE_One_ToCheck;
+using netconfig::TNetConfigStatus;
 using shell::AppData;
 
 // One run of the set-up module.
@@ -30,7 +30,7 @@ struct SetUpRun {
 class Networks {
 public:
     Networks() {
-        pages::NetworkSetupFactorySlot() = [this] { return std::make_unique<Module>(*this); };
+        netconfig::NetworkSetupFactory::Install([this] { return std::make_unique<Module>(*this); });
     }
     std::vector<SetUpRun> runs;
     std::size_t next = 0;
@@ -40,7 +40,7 @@ public:
     std::vector<bool> traced;
 
 private:
-    class Module : public pages::NetworkSetupView {
+    class Module : public netconfig::NetworkSetup {
     public:
         explicit Module(Networks& n) : n_(n) { ++n_.alive; }
         ~Module() override { --n_.alive; }
@@ -99,7 +99,9 @@ TEST_F(EthPages, CablingPagePlaysItsMovieUntilLeft) {
     int frame = info.FlashPlayer->ActivePicture();
     w->Advance(125);
     EXPECT_NE(info.FlashPlayer->ActivePicture(), frame);
-    ASSERT_TRUE(M().BNext->UserClick());  // no set-up module: the adapter page opens
+    Networks networks;
+    networks.runs = {{NCE_MorethanOne, {"Carte A", "Carte B"}}};
+    ASSERT_TRUE(M().BNext->UserClick());  // two adapters: the adapter page opens
     EXPECT_EQ(w->ActivePage(), "Page_Eth_DeviceSelector");
     EXPECT_FALSE(info.FlashPlayer->Playing());
 }

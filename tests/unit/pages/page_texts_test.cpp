@@ -9,6 +9,7 @@
 #include "shell/form_wait.h"
 #include "ui/animated_bitmap.h"
 #include "pages_fixture.h"
+#include "support/fake_modules.h"
 
 namespace wiz::test {
 namespace {
@@ -58,7 +59,7 @@ TEST(PageTexts, PicturesAndMoviesFromTheResources) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + "." + c.control);
         p.Go(c.page, false, true, true, false, true);
-        ui::Control* control = pages::PageSlot(c.page)->Find(c.control);
+        ui::Control* control = PageNamed(c.page).Find(c.control);
         ASSERT_NE(control, nullptr);
         ui::BitmapPtr bmp;
         if (auto* pic = dynamic_cast<ui::Picture*>(control)) bmp = pic->GetPicture();
@@ -105,6 +106,7 @@ TEST(PageTexts, NetworkPageTextsAndPictureByRoad) {
 
 TEST(DeviceSelectorPage, NextFromWelcomeOpensItAndAFilledListNeedsASelection) {
     PagesWizard p;
+    InstallFakeWiFiManager();
     ASSERT_TRUE(p.M().BNext->UserClick());
     EXPECT_EQ(p.w.ActivePage(), "Page_WiFi_Device_Selector");
     EXPECT_EQ(p.user.wait_texts, std::vector<std::string>{"Analyse de votre système en cours..."});

@@ -8,7 +8,7 @@
 #include "pages/page_table.h"
 #include "shell/form_dialog.h"
 #include "shell/form_wait.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "support/sim_wizard.h"
 #include "ui/ui_host.h"
 #include "wizard/frame_manager.h"
@@ -52,10 +52,10 @@ struct PagesWizard {
             if (previous) previous(name);
         };
     }
-    wizard::TFm_Frame_Manager& M() { return *wizard::FrameManager(); }
+    wizard::TFm_Frame_Manager& M() { return Manager(); }
     template <class T>
     T& Page(const char* name) {
-        return *dynamic_cast<T*>(pages::PageSlot(name));
+        return PageNamedAs<T>(name);
     }
     void Go(const char* name, bool p, bool n, bool c, bool q, bool f) { M().GOFrame(name, p, n, c, q, f); }
     std::string Title() { return w.main->LTitlePage->Caption(); }

@@ -28,7 +28,7 @@ class WarningPages : public WizardFixture {
 protected:
     std::string Title() { return w->main->LTitlePage->Caption(); }
     ui::BitmapPtr PictureOf(const char* page, const char* control) {
-        ui::Control* c = pages::PageSlot(page)->Find(control);
+        ui::Control* c = PageNamed(page).Find(control);
         if (auto* p = dynamic_cast<ui::Picture*>(c)) return p->GetPicture();
         if (auto* m = dynamic_cast<ui::AnimatedBitmap*>(c)) return m->GetBitmap();
         ADD_FAILURE() << page << " has no picture " << control;
@@ -65,7 +65,7 @@ TEST_F(WarningPages, TitlesAndPictures) {
         }
     }
     // The connection error page has no picture at all.
-    ui::Control* cx_picture = pages::PageSlot("Page_WiFi_Cx_Error")->Find("Img_Warning");
+    ui::Control* cx_picture = PageNamed("Page_WiFi_Cx_Error").Find("Img_Warning");
     EXPECT_FALSE(cx_picture->Visible());
 }
 
@@ -95,7 +95,7 @@ void CheckLayout(ui::Control& parent, int width, int height, const std::string& 
 TEST_F(WarningPages, ControlsFitThePageWithoutOverlapping) {
     StartWizard();
     for (const char* page : kMyPages) {
-        wizard::TFm_Page* p = pages::PageSlot(page);
+        wizard::TFm_Page* p = &PageNamed(page);
         ASSERT_EQ(p->Bounds().width, 473);
         ASSERT_EQ(p->Bounds().height, 376);
         CheckLayout(*p, 473, 376, page);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/page_wifi_wps_process.h"
-#include "pages/wps_engine.h"
+#include "wps/wps_manager.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
 #include "pages_fixture.h"
@@ -13,34 +13,50 @@ namespace {
 
 using pages::TFm_WiFi_WPS_Process;
 
-class FakeEngine : public pages::WpsEngineView {
+class FakeEngine {
 public:
-    bool Engine_Start() override {
+    bool Engine_Start() {
         ++starts;
         return can_start;
     }
-    void Engine_Stop() override { ++stops; }
-    void Create_WPS_Profile() override {
+    void Engine_Stop() { ++stops; }
+    void Create_WPS_Profile() {
         ++profiles;
         shell::TFormWait* f = shell::FormWait();
         wait_text = f && f->Visible() ? f->HTML_Text_Wait->Caption() : "";
     }
-    bool ProtocolSucceeded() const override { return succeeded; }
-    bool CredentialsRetrieved() const override { return credentials; }
-    std::string Adapter_Selected() const override { return "Carte WiFi USB"; }
-    std::string AP_Selected() const override { return "PELLBOX-1234"; }
+
 
     bool can_start = true, succeeded = false, credentials = true;
     int starts = 0, stops = 0, profiles = 0;
     std::string wait_text;
 };
 
+// The WPS manager in the slot: its engine is the test's FakeEngine.
+class EngineModule : public wps::WpsManager {
+public:
+    explicit EngineModule(FakeEngine& e) : e_(e) {}
+    const std::vector<std::string>& AdapterList() const override { return none_; }
+    const std::vector<std::string>& WPSAPList() const override { return none_; }
+    bool Engine_Start() override { return e_.Engine_Start(); }
+    void Engine_Stop() override { e_.Engine_Stop(); }
+    void Create_WPS_Profile() override { e_.Create_WPS_Profile(); }
+    bool ProtocolSucceeded() const override { return e_.succeeded; }
+    bool CredentialsRetrieved() const override { return e_.credentials; }
+    std::string Adapter_Selected() const override { return "Carte WiFi USB"; }
+    std::string AP_Selected() const override { return "PELLBOX-1234"; }
+
+private:
+    FakeEngine& e_;
+    std::vector<std::string> none_;
+};
+
 struct WpsPage : PagesWizard {
     explicit WpsPage(const char* timeout = nullptr) : page(Page<TFm_WiFi_WPS_Process>("Page_WiFi_WPS_Process")) {
-        pages::WpsEngineSlot() = &engine;
+        wps::WpsManagerSlot().Put(std::make_unique<EngineModule>(engine));
         if (timeout) page.LangLinked.Set(shell::kStrings, "WPS_Registration_TimeOut_Sec", timeout);
     }
-    ~WpsPage() { pages::WpsEngineSlot() = nullptr; }
+    ~WpsPage() { wps::WpsManagerSlot().Reset(); }
     // As Next on the network page goes there.
     void Enter() { Go("Page_WiFi_WPS_Process", true, false, true, false, false); }
     bool Running() { return page.RegistrationStepTimer.Enabled() || page.RegistrationTimerLimit.Enabled(); }
@@ -170,7 +186,7 @@ TEST(WpsProcessPage, CancelKeepsTheRegistrationOnNoAndStopsItWhenTheProgramEnds)
 
 TEST(WpsProcessPage, WithoutAnEngineTheDetailsReadDashAndNothingRuns) {
     WpsPage p;
-    pages::WpsEngineSlot() = nullptr;
+    wps::WpsManagerSlot().Reset();
     p.Enter();
     EXPECT_EQ(p.page.LWPS_Info_DeviceData->Caption(), "-");
     EXPECT_EQ(p.page.LWPS_Info_SSIDData->Caption(), "-");

@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "base/text.h"
-#include "pages/box_reader_view.h"
-#include "pages/network_setup_view.h"
-#include "shell/manager_slots.h"
-#include "sim/user/sim_run.h"
+#include "box/box_status_reader.h"
+#include "netconfig/network_setup.h"
+#include "wifi/wifi_manager.h"
+#include "autouser/sim_run.h"
 #include "support/sim_wizard.h"
 
-namespace wiz::sim::user {
+namespace wiz::autouser {
 namespace {
 
 std::string ReadExample(const std::string& relative) {
@@ -37,14 +37,14 @@ struct Road {
     bool on_wifi_road;                  // passes the Wi-Fi selection pages
 };
 
-// The Wi-Fi selection pages fill their lists from the Wi-Fi manager; a build
-// without it leaves the user there with no way on but Cancel.
+// The key road needs the Wi-Fi manager; in a build without one the adapter
+// page finds no adapter and sends the user to the Wi-Fi-to-Ethernet page
+// (which gives way to the device error page when the kit has no Ethernet).
 bool StoppedBeforeTheWiFiManagerExists(const Transcript& t, bool manager_seen) {
-    if (manager_seen) return false;
+    if (manager_seen || wifi::WiFiManagerFactory::Installed()) return false;
     std::vector<std::string> pages = t.PageSequence();
-    bool patience = t.Mentions("note", "it cancels");
-    return patience && !pages.empty() &&
-           (pages.back() == "Page_WiFi_Device_Selector" || pages.back() == "Page_WiFi_APSelector");
+    auto shown = [&](const char* page) { return std::find(pages.begin(), pages.end(), page) != pages.end(); };
+    return (shown("Page_WiFi2Eth_Error") || shown("Page_WiFi_Device_Error")) && !shown("Page_WiFi_DataWep");
 }
 
 class Roads : public ::testing::TestWithParam<Road> {
@@ -53,21 +53,19 @@ protected:
     ~Roads() override { Clear(); }
     static void Clear() {
         test::ResetGlobals();
-        pages::BoxReaderSlot() = nullptr;
-        pages::NetworkSetupFactorySlot() = nullptr;
     }
 };
 
 TEST_P(Roads, PagesInOrderAndAProperEnd) {
     const Road& road = GetParam();
     SimRunOptions o;
-    o.world_text = std::string(road.world) == "default" ? SimPc::DefaultWorldText()
+    o.world_text = std::string(road.world) == "default" ? sim::SimPc::DefaultWorldText()
                                                          : ReadExample(std::string("worlds/") + road.world);
     ASSERT_FALSE(o.world_text.empty()) << road.world;
     if (*road.script) o.script_text = ReadExample(std::string("scripts/") + road.script);
     o.extra_arguments = road.arguments;
     bool manager_seen = false;
-    o.on_event = [&](const Event&) { manager_seen = manager_seen || shell::WiFiManagerSlot() != nullptr; };
+    o.on_event = [&](const Event&) { manager_seen = manager_seen || static_cast<bool>(wifi::WiFiManagerSlot()); };
     SimRunResult r = RunOnWorld(o);
     const Transcript& t = r.transcript;
     if (road.on_wifi_road && StoppedBeforeTheWiFiManagerExists(t, manager_seen))
@@ -119,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace wiz::sim::user
+}  // namespace wiz::autouser

@@ -7,8 +7,8 @@
 #include "base/path_utf8.h"
 #include "shell/app_data.h"
 #include "shell/crash_report.h"
-#include "shell/main_form.h"
-#include "shell/program.h"
+#include "app/main_form.h"
+#include "app/program.h"
 #include "support/sim_wizard.h"
 #include "unit/shell/dialog_answerer.h"
 
@@ -63,7 +63,7 @@ TEST(CrashReport, TestModeSwitchesDialogAndMailOnAndFillsTheTemplates) {
 TEST(CrashReport, FailedStartUpIsReportedAndEndsTheProgram) {
     SimWizard w(World(""));
     w.pc.faults.Add("Processes.EnumProcesses", platform::kErrorAccessDenied);
-    EXPECT_EQ(shell::RunWizconnect(), 1);
+    EXPECT_EQ(app::RunWizconnect(), 1);
     EXPECT_TRUE(w.Terminated());
     EXPECT_FALSE(w.pc.instance.Claimed());
     std::string report = Read(w, kProgramReport);  // the data folder could not be made
@@ -83,10 +83,10 @@ TEST(CrashReport, HandlerErrorsAreReportedWithoutSecretsAndTheProgramGoesOn) {
     loop.StartTimer(1500, false, [] { throw 42; });
     bool went_on = false;
     loop.StartTimer(2000, false, [&] {
-        went_on = shell::FormWZ() && shell::FormWZ()->Visible();
+        went_on = app::FormWZ() && app::FormWZ()->Visible();
         loop.Terminate();
     });
-    EXPECT_EQ(shell::RunWizconnect(), 0);
+    EXPECT_EQ(app::RunWizconnect(), 0);
     EXPECT_TRUE(went_on);
     std::string report = Read(w, kDataReport);
     EXPECT_EQ(CountOf(report, "==== Unhandled error"), 2u) << report;
@@ -104,7 +104,7 @@ TEST(CrashReport, TestModeShowsTheErrorAndWritesTheFilledMail) {
     SimLoop& loop = *w.pc.VirtualLoop();
     loop.StartTimer(1000, false, [] { throw std::runtime_error("boum <b>"); });
     loop.StartTimer(2000, false, [&] { loop.Terminate(); });
-    EXPECT_EQ(shell::RunWizconnect(), 0);
+    EXPECT_EQ(app::RunWizconnect(), 0);
     ASSERT_EQ(user.shown.size(), 1u);
     EXPECT_EQ(user.shown[0].title, "ERREUR");
     EXPECT_EQ(user.shown[0].icon, "dError");
@@ -122,7 +122,7 @@ TEST(CrashReport, EndlessErrorsEndTheProgram) {
     SimWizard w(World(""));
     SimLoop& loop = *w.pc.VirtualLoop();
     loop.StartTimer(100, true, [] { throw std::runtime_error("encore"); });
-    EXPECT_EQ(shell::RunWizconnect(), 1);
+    EXPECT_EQ(app::RunWizconnect(), 1);
     EXPECT_EQ(loop.Now(), 5000u);
     EXPECT_TRUE(w.trace.Contains("Too many errors : the program ends"));
 }

@@ -7,8 +7,9 @@
 
 #include "base/path_utf8.h"
 #include "shell/app_data.h"
-#include "shell/init_app.h"
-#include "shell/main_form.h"
+#include "app/init_app.h"
+#include "shell/load_graph.h"
+#include "app/main_form.h"
 #include "shell/skin.h"
 #include "support/sim_wizard.h"
 #include "unit/shell/tracer_switch.h"
@@ -133,7 +134,7 @@ TEST(SegoeFont, TakesSegoeOneSizeLargerOrFallsBackToTahoma) {
             f.name = c.start_name;
             f.size = 11;
             form.SetFont(f);
-            shell::ApplySegoeFont(form);
+            app::ApplySegoeFont(form);
             EXPECT_EQ(form.GetFont().name, c.name) << c.start_name << " " << c.has_segoe;
             EXPECT_EQ(form.GetFont().size, c.size) << c.start_name << " " << c.has_segoe;
         }

@@ -6,7 +6,6 @@
 #include "shell/form_dialer.h"
 #include "shell/form_dialog.h"
 #include "shell/form_wait.h"
-#include "shell/manager_slots.h"
 #include "support/sim_wizard.h"
 #include "unit/shell/dialog_answerer.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/application.h"
-#include "shell/main_form.h"
-#include "shell/program.h"
+#include "app/main_form.h"
+#include "app/program.h"
 #include "sim/sim_pc.h"
 #include "support/sim_wizard.h"
 
@@ -44,10 +44,10 @@ protected:
     // Another start of the program on the same PC, `ms` after this one, with these parameters.
     void StartAgainAt(std::uint64_t ms, std::vector<std::string> params) {
         loop.StartTimer(static_cast<std::uint32_t>(ms), false, [this, params] {
-            shell::TFormWZ* running = shell::FormWZ();
+            app::TFormWZ* running = app::FormWZ();
             w.pc.os.arguments = params;
-            results.push_back(shell::RunWizconnect());
-            EXPECT_EQ(shell::FormWZ(), running);  // the later start made no window
+            results.push_back(app::RunWizconnect());
+            EXPECT_EQ(app::FormWZ(), running);  // the later start made no window
         });
     }
     SimWizard w;
@@ -57,14 +57,14 @@ protected:
 };
 
 TEST_F(SecondStart, HandsOverItsParametersAndQuitEndsTheRunningOne) {
-    loop.StartTimer(1, false, [] { shell::FormWZ()->CSGO.SetEnabled(true); });
+    loop.StartTimer(1, false, [] { app::FormWZ()->CSGO.SetEnabled(true); });
     StartAgainAt(1000, {"-t", "x y"});
     StartAgainAt(2000, {"-quit"});
     loop.StartTimer(60000, false, [this] {
         guard_fired = true;
         loop.Terminate();
     });
-    EXPECT_EQ(shell::RunWizconnect(), 0);
+    EXPECT_EQ(app::RunWizconnect(), 0);
     EXPECT_FALSE(guard_fired);
     EXPECT_EQ(loop.Now(), 2000u);
     EXPECT_EQ(results, (std::vector<int>{0, 0}));
@@ -73,7 +73,7 @@ TEST_F(SecondStart, HandsOverItsParametersAndQuitEndsTheRunningOne) {
                              "QUIT From Command Line"})
         EXPECT_TRUE(w.trace.Contains(line)) << line;
     EXPECT_FALSE(w.pc.instance.Claimed());
-    EXPECT_EQ(shell::FormWZ(), nullptr);
+    EXPECT_EQ(app::FormWZ(), nullptr);
 }
 
 TEST_F(SecondStart, OtherParametersLeaveTheRunningOneAlone) {
@@ -82,7 +82,7 @@ TEST_F(SecondStart, OtherParametersLeaveTheRunningOneAlone) {
         guard_fired = true;
         loop.Terminate();
     });
-    EXPECT_EQ(shell::RunWizconnect(), 0);
+    EXPECT_EQ(app::RunWizconnect(), 0);
     EXPECT_TRUE(guard_fired);
     EXPECT_EQ(results, (std::vector<int>{0}));
 }
@@ -94,7 +94,7 @@ TEST_F(SecondStart, UnreachableRunningStartStillEndsTheLaterOne) {
         guard_fired = true;
         loop.Terminate();
     });
-    EXPECT_EQ(shell::RunWizconnect(), 0);
+    EXPECT_EQ(app::RunWizconnect(), 0);
     EXPECT_TRUE(guard_fired);  // the quit order never arrived
     EXPECT_EQ(results, (std::vector<int>{0}));
     EXPECT_TRUE(w.trace.Contains("Another instance runs : parameters could not be handed over"));
@@ -102,7 +102,7 @@ TEST_F(SecondStart, UnreachableRunningStartStillEndsTheLaterOne) {
 
 TEST(SecondStartFromTheWorld, QuitOrderEndsTheRunningStart) {
     SimWizard w(R"({"later_starts": [{"at_ms": 1500, "parameters": ["-Q"]}]})");
-    EXPECT_EQ(shell::RunWizconnect(), 0);
+    EXPECT_EQ(app::RunWizconnect(), 0);
     EXPECT_EQ(w.pc.VirtualLoop()->Now(), 1500u);
     EXPECT_EQ(w.pc.instance.handed_over, (std::vector<std::vector<std::string>>{{"-Q"}}));
 }

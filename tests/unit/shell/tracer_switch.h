@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/path_utf8.h"
-#include "shell/init_app.h"
+#include "app/init_app.h"
 #include "support/sim_wizard.h"
 
 namespace wiz::test {
@@ -19,7 +19,7 @@ inline void SwitchTracerOn(SimWizard& w, const std::string& extra_lines = "") {
     w.pc.files.Mount(drive, drive);
     std::string log = drive + "/trace.log";
     std::ofstream(PathFromUtf8(log), std::ios::binary).flush();
-    w.pc.registry.Seed(std::string("HKEY_LOCAL_MACHINE\\") + shell::kTraceKitKey, shell::kTraceKitValue,
+    w.pc.registry.Seed(std::string("HKEY_LOCAL_MACHINE\\") + app::kTraceKitKey, app::kTraceKitValue,
                        platform::RegValue::String(log));
     w.pc.files.WriteFile("C:\\Program Files\\Pellbox\\wizconnect.sil",
                          "[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n" + extra_lines);

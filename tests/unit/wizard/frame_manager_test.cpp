@@ -169,7 +169,7 @@ TEST_F(FrameManagerTest, ButtonsProtectionDisablesHiddenButtonsToo) {
 }
 
 TEST_F(FrameManagerTest, PagesAreKnownByTheirComponentNames) {
-    EXPECT_EQ(pages::PageSlot("Page_Welcome")->Frame_Name(), "Fm_Welcome");
+    EXPECT_EQ(test::PageNamed("Page_Welcome").Frame_Name(), "Fm_Welcome");
     // The manager tells the shown page by its component name: no two pages share one.
     std::set<std::string> names;
     for (const auto& [page_name, page] : M().Pages()) EXPECT_TRUE(names.insert(page->Frame_Name()).second) << page_name;

@@ -5,7 +5,8 @@
 
 #include "base/text.h"
 #include "shell/app_data.h"
-#include "shell/manager_slots.h"
+#include "shell/form_dialer.h"
+#include "support/fake_modules.h"
 #include "support/ui_answerer.h"
 #include "support/wizard_fixture.h"
 #include "ui/form.h"
@@ -21,15 +22,6 @@ constexpr const char* kCommonDesktop = "C:\\Documents and Settings\\All Users\\B
 constexpr const char* kShellFolders = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kAssistant = "C:\\Program Files\\Pellbox\\AssistantXB\\AssistantXB_Netgear.exe";
 
-struct FakeWiFiManager : shell::WiFiManagerView {
-    explicit FakeWiFiManager(bool skylet) : skylet(skylet) {}
-    void Stop_WiFiAPI() override {}
-    bool SkyletNeeded() const override { return skylet; }
-    const std::vector<std::string>& APList() const override { return aps; }
-    int NbWiFiDevice() const override { return 1; }
-    bool skylet;
-    std::vector<std::string> aps;
-};
 
 // The program in "...\Pellbox\WiFi\", both desktops named in the registry
 // with the shortcut on each, and the assistant installed beside.
@@ -222,7 +214,7 @@ TEST_F(QuitTest, TrayAgentStartsOnlyWhenTheWiFiManagerAskedForIt) {
              Case{"needed, missing", 1, false, false, "Can not find SL!!", false},
          }) {
         Start(World{.tray_agent = k.installed});
-        if (k.manager >= 0) shell::WiFiManagerSlot() = std::make_unique<FakeWiFiManager>(k.manager == 1);
+        if (k.manager >= 0) wifi::WiFiManagerSlot().Put(std::make_unique<FakeWiFiManager>(1, 1, k.manager == 1));
         ASSERT_TRUE(M().BCancel->UserClick());
         std::vector<sim::SimStart> started = Started("Skylet.exe");
         EXPECT_EQ(started.size(), k.started ? 1u : 0u) << k.name;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_data.h"
-#include "shell/manager_slots.h"
+#include "support/fake_modules.h"
 #include "support/wizard_fixture.h"
 #include "wizard/routes.h"
 
@@ -13,24 +13,6 @@ using shell::AppData;
 using wizard::GoRequest;
 using wizard::NextRoute;
 using wizard::PrevRoute;
-
-struct FakeWiFiManager : shell::WiFiManagerView {
-    FakeWiFiManager(int networks, int adapters) : aps(static_cast<std::size_t>(networks), "PELLBOX"), nb(adapters) {}
-    void Stop_WiFiAPI() override {}
-    bool SkyletNeeded() const override { return false; }
-    const std::vector<std::string>& APList() const override { return aps; }
-    int NbWiFiDevice() const override { return nb; }
-    std::vector<std::string> aps;
-    int nb;
-};
-
-struct FakeWpsManager : shell::WpsManagerView {
-    FakeWpsManager(int networks, int adapters)
-        : aps(static_cast<std::size_t>(networks), "PELLBOX"), adapters(static_cast<std::size_t>(adapters), "WLAN") {}
-    const std::vector<std::string>& AdapterList() const override { return adapters; }
-    const std::vector<std::string>& WPSAPList() const override { return aps; }
-    std::vector<std::string> aps, adapters;
-};
 
 // The state a route reads.
 struct RunState {
@@ -43,8 +25,10 @@ struct RunState {
         AppData = shell::TAppData{};
         AppData.JumpStartMode = jump_start;
         AppData.PlayerMode = player_mode;
-        shell::WiFiManagerSlot().reset(key_networks < 0 ? nullptr : new FakeWiFiManager(key_networks, key_adapters));
-        shell::WpsManagerSlot().reset(wps_networks < 0 ? nullptr : new FakeWpsManager(wps_networks, wps_adapters));
+        wifi::WiFiManagerSlot().Put(key_networks < 0 ? nullptr
+                                                     : std::make_unique<FakeWiFiManager>(key_networks, key_adapters));
+        wps::WpsManagerSlot().Put(wps_networks < 0 ? nullptr
+                                                   : std::make_unique<FakeWpsManager>(wps_networks, wps_adapters));
     }
 };
 
@@ -136,9 +120,10 @@ class RoutesOnTheWizard : public WizardFixture {};
 
 TEST_F(RoutesOnTheWizard, NextOnTheCheckPageEndsOnTheEndPageWithQuit) {
     StartWizard();
+    box::BoxStatusReaderSlot().Put(std::make_unique<FakeBoxReader>());
     AppData.EthernetChosen = true;
-    ShowPage("Page_Check", false, true, false, false);
-    ASSERT_TRUE(M().BNext->UserClick());
+    // Every check passes: the page presses its own Next.
+    M().GOFrame("Page_Check", false, true, false, false, true);
     EXPECT_TRUE(w->trace.Contains("Target Name = Page_End_Ok"));
     EXPECT_EQ(w->ActivePage(), "Page_End_OK");
     EXPECT_EQ(M().BCancel->Caption(), "Quitter");
@@ -155,6 +140,7 @@ TEST_F(RoutesOnTheWizard, OfferPagesFollowTheAdapterPageByPlayerMode) {
              Case{0, {"Page_Check"}},
          }) {
         StartWizard();
+        netconfig::NetworkSetupFactory::Install([] { return std::make_unique<FakeNetworkSetup>(); });
         AppData.PlayerMode = k.mode;
         AppData.EthernetChosen = true;
         ShowPage("Page_Eth_DeviceSelector", false, true, true, false);
@@ -169,7 +155,7 @@ TEST_F(RoutesOnTheWizard, OfferPagesFollowTheAdapterPageByPlayerMode) {
 
 TEST_F(RoutesOnTheWizard, PreviousOnTheKeyPageWithOneNetworkAndOneAdapterGoesHomeForced) {
     StartWizard();
-    shell::WiFiManagerSlot() = std::make_unique<FakeWiFiManager>(1, 1);
+    wifi::WiFiManagerSlot().Put(std::make_unique<FakeWiFiManager>(1, 1));
     ShowPage("Page_WiFi_DataWep", true, false, true, false);
     const std::size_t before = w->trace.lines.size();
     ASSERT_TRUE(M().BPrev->UserClick());

@@ -1,0 +1,77 @@
+#include "autouser/automatic_user.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "base/trace.h"
+
+namespace wiz::autouser {
+
+AutomaticUser::AutomaticUser(sim::SimPc& pc, AutomaticUserOptions options)
+    : hub_(pc.Loop(), pc.VirtualLoop()),
+      transcript_(options.out, options.json),
+      crash_watch_(hub_, pc),
+      pc_watch_(hub_, pc),
+      ui_watch_(hub_),
+      performer_(hub_, ui_watch_),
+      autopilot_(hub_, ui_watch_, performer_, options.profile, options.script.think_ms, options.script.autopilot),
+      script_runner_(hub_, performer_, autopilot_, options.script) {
+    if (!options.profile.wifi_key.empty()) Secrets::Register(options.profile.wifi_key);
+    // The transcript hears an event first; the autopilot counts a new page
+    // before a script rule takes it.
+    hub_.AddListener(&transcript_);
+    hub_.AddListener(&crash_watch_);
+    hub_.AddListener(&autopilot_);
+    hub_.AddListener(&script_runner_);
+    performer_.OnAutopilotSwitch = [this](bool on) { autopilot_.SetEnabled(on); };
+}
+
+AutomaticUser::~AutomaticUser() {
+    if (!ended_ && std::uncaught_exceptions() == 0) ProgramEnded(0);
+}
+
+void AutomaticUser::ProgramEnded(int exit_code) {
+    if (ended_) return;
+    ended_ = true;
+    crash_watch_.Flush();
+    hub_.Emit(Event("end").Set("exit", static_cast<std::int64_t>(exit_code)));
+}
+
+void AutomaticUser::RunStopped(const std::string& kind, const std::string& reason) {
+    if (ended_) return;
+    ended_ = true;
+    crash_watch_.Flush();
+    hub_.Emit(Event(kind).Set("reason", reason));
+}
+
+UserProfile ProfileFromWorld(const std::string& world_json) {
+    UserProfile p;
+    try {
+        nlohmann::json w = nlohmann::json::parse(world_json, nullptr, true, true);
+        if (!w.is_object() || !w.contains("user")) return p;
+        const nlohmann::json& u = w["user"];
+        p.wifi_key = u.value("wifi_key", std::string());
+        p.network = u.value("network", std::string());
+        p.adapter = u.value("adapter", std::string());
+    } catch (const nlohmann::json::exception& e) {
+        throw sim::WorldError(std::string("world file, user: ") + e.what());
+    }
+    return p;
+}
+
+std::unique_ptr<AutomaticUser> AttachAutomaticUser(sim::SimPc& pc, std::ostream& out, bool json) {
+    return AttachAutomaticUser(pc, out, json, sim::SimPc::DefaultWorldText());
+}
+
+std::unique_ptr<AutomaticUser> AttachAutomaticUser(sim::SimPc& pc, std::ostream& out, bool json,
+                                                   const std::string& world_json, Script script) {
+    AutomaticUserOptions o;
+    o.script = std::move(script);
+    o.out = &out;
+    o.json = json;
+    o.profile = ProfileFromWorld(world_json);
+    return std::make_unique<AutomaticUser>(pc, std::move(o));
+}
+
+}  // namespace wiz::autouser

@@ -1,0 +1,94 @@
+#include "autouser/pc_watch.h"
+
+#include <cstdio>
+
+namespace wiz::autouser {
+
+using platform::RegType;
+
+std::string RegTypeName(RegType type) {
+    switch (type) {
+        case RegType::None: return "REG_NONE";
+        case RegType::String: return "REG_SZ";
+        case RegType::ExpandString: return "REG_EXPAND_SZ";
+        case RegType::Binary: return "REG_BINARY";
+        case RegType::DWord: return "REG_DWORD";
+        case RegType::DWordBigEndian: return "REG_DWORD_BIG_ENDIAN";
+        case RegType::Link: return "REG_LINK";
+        case RegType::MultiString: return "REG_MULTI_SZ";
+        case RegType::ResourceList: return "REG_RESOURCE_LIST";
+        case RegType::QWord: return "REG_QWORD";
+    }
+    return "REG_" + std::to_string(static_cast<std::uint32_t>(type));
+}
+
+std::string RegValueText(const platform::RegValue& v) {
+    char buf[40];
+    switch (v.type) {
+        case RegType::String:
+        case RegType::ExpandString: return v.text;
+        case RegType::DWord:
+            std::snprintf(buf, sizeof buf, "0x%08X (%u)", v.dword, v.dword);
+            return buf;
+        case RegType::MultiString: {
+            std::string out;
+            for (std::size_t i = 0; i < v.strings.size(); ++i) out += (i ? " | " : "") + v.strings[i];
+            return out;
+        }
+        default: {
+            std::string out;
+            std::size_t shown = v.bytes.size() < 64 ? v.bytes.size() : 64;
+            for (std::size_t i = 0; i < shown; ++i) {
+                std::snprintf(buf, sizeof buf, "%s%02X", i ? " " : "", v.bytes[i]);
+                out += buf;
+            }
+            if (shown < v.bytes.size()) out += " ... (" + std::to_string(v.bytes.size()) + " bytes)";
+            return out;
+        }
+    }
+}
+
+PcWatch::PcWatch(EventHub& hub, sim::SimPc& pc) : hub_(hub) {
+    std::weak_ptr<bool> alive = alive_;
+    auto prev_started = pc.processes.OnStarted;
+    pc.processes.OnStarted = [this, alive, prev_started](const sim::SimStart& s) {
+        if (prev_started) prev_started(s);
+        if (alive.expired()) return;
+        Event e("program_started");
+        e.Set("program", s.program).Set("arguments", s.arguments).Set("folder", s.working_dir);
+        if (s.shell_open) e.Set("shell", true);
+        hub_.Emit(std::move(e));
+    };
+    auto prev_terminated = pc.processes.OnTerminated;
+    pc.processes.OnTerminated = [this, alive, prev_terminated](const sim::SimProcess& p) {
+        if (prev_terminated) prev_terminated(p);
+        if (alive.expired()) return;
+        hub_.Emit(Event("process_ended").Set("path", p.path).Set("pid", static_cast<std::int64_t>(p.pid)));
+    };
+    auto prev_registry = pc.registry.OnChange;
+    pc.registry.OnChange = [this, alive, prev_registry](const sim::SimRegistry::Change& c) {
+        if (prev_registry) prev_registry(c);
+        if (alive.expired()) return;
+        if (c.whole_key) {
+            hub_.Emit(Event(c.deleted ? "registry_key_deleted" : "registry_key_created").Set("key", c.key));
+            return;
+        }
+        std::string name = c.name.empty() ? "(default)" : c.name;
+        if (c.deleted) {
+            hub_.Emit(Event("registry_deleted").Set("key", c.key).Set("name", name));
+            return;
+        }
+        Event e("registry_set");
+        e.Set("key", c.key).Set("name", name).Set("type", RegTypeName(c.value.type));
+        e.Set("value", RegValueText(c.value));
+        hub_.Emit(std::move(e));
+    };
+    auto prev_files = pc.files.OnChange;
+    pc.files.OnChange = [this, alive, prev_files](const std::string& what, const std::string& path) {
+        if (prev_files) prev_files(what, path);
+        if (alive.expired()) return;
+        hub_.Emit(Event("file_" + what).Set("path", path));
+    };
+}
+
+}  // namespace wiz::autouser

@@ -1,0 +1,34 @@
+#pragma once
+// Watches the simulated PC: programs started and processes ended, registry
+// values written or deleted (shown typed), files written or deleted. Chains
+// on the PC's notifications, passing them on to any hook that was there
+// before; once the watch is gone its links only pass the calls on.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/registry.h"
+#include "sim/sim_pc.h"
+#include "autouser/event_hub.h"
+
+namespace wiz::autouser {
+
+class PcWatch {
+public:
+    PcWatch(EventHub& hub, sim::SimPc& pc);
+    PcWatch(const PcWatch&) = delete;
+    PcWatch& operator=(const PcWatch&) = delete;
+
+private:
+    EventHub& hub_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// "REG_SZ", "REG_DWORD", ...
+std::string RegTypeName(platform::RegType type);
+// The value as the transcript shows it: texts as they are, a DWORD as
+// "0x0000002A (42)", a multi-string joined with " | ", bytes in hex (the
+// first 64, then the count).
+std::string RegValueText(const platform::RegValue& value);
+
+}  // namespace wiz::autouser

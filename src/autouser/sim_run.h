@@ -1,0 +1,39 @@
+#pragma once
+// A whole run of wizconnect on a world, headless, in virtual time, with the
+// automatic user: what tools/wizsim does, callable from tests.
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "autouser/transcript.h"
+
+namespace wiz::autouser {
+
+struct SimRunOptions {
+    std::string world_text = "{}";
+    std::string world_dir = ".";               // resolves relative folders of the world
+    std::string script_text;                   // empty: the autopilot alone
+    std::vector<std::string> extra_arguments;  // appended to the world's program parameters
+    std::uint64_t max_seconds = 3600;          // bound of virtual time
+    std::ostream* out = nullptr;               // the transcript as it happens
+    bool json = false;
+    // Told of every event while the program runs (a test may look at the live program then).
+    std::function<void(const Event&)> on_event;
+};
+
+inline constexpr int kRunEnded = 0;    // the program ended by itself
+inline constexpr int kRunStalled = 2;  // nothing left to happen, or past the time bound
+inline constexpr int kRunCrashed = 3;  // an error escaped a handler (reported by the program) or the program
+
+struct SimRunResult {
+    int status = kRunEnded;
+    std::string reason;  // why it stalled or crashed
+    Transcript transcript;
+};
+
+// Throws sim::WorldError or ScriptError for bad input, before anything runs.
+SimRunResult RunOnWorld(const SimRunOptions& options);
+
+}  // namespace wiz::autouser

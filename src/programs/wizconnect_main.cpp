@@ -1,0 +1,38 @@
+// wizconnect.exe: the wizard on the real PC.
+#include "win32/platform/windows_api.h"
+
+#include <exception>
+
+#include "app/program.h"
+#include "program_support.h"
+#include "ui/ui_host.h"
+#include "win32/ui/win32_host.h"
+#include "win32/win_pc.h"
+
+namespace wiz {
+namespace {
+
+int Run() {
+    win32::WinPc pc;
+    pc.Install();
+    win32::Win32Host host(&pc.loop);
+    ui::InstallHost(&host);
+    struct Uninstall {
+        ~Uninstall() { ui::InstallHost(nullptr); }
+    } uninstall;
+    return app::RunWizconnect();
+}
+
+}  // namespace
+}  // namespace wiz
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    try {
+        return wiz::Run();
+    } catch (const std::exception& e) {
+        wiz::programs::WriteErrorNote(e.what());
+    } catch (...) {
+        wiz::programs::WriteErrorNote("unknown error");
+    }
+    return 1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the shell's windows and helpers use of the main window while it
+// exists: its string dispatcher (the message, wait and progress windows link
+// their tables to it), its string table, its trace object, its registry
+// helper and the form itself. The main window sets the links when it is
+// created and clears them when it goes; every link is null meanwhile.
+namespace wiz {
+class TraceChannel;
+}
+namespace wiz::ui {
+class Form;
+}
+
+namespace wiz::shell {
+
+class LangDispatcher;
+class LangTable;
+class TRegistryEnhanced;
+
+struct MainWindowLinks {
+    ui::Form* form = nullptr;
+    LangDispatcher* dispatcher = nullptr;
+    const LangTable* strings = nullptr;
+    TraceChannel* trace = nullptr;
+    TRegistryEnhanced* registry = nullptr;
+};
+
+const MainWindowLinks& MainWindow();
+void SetMainWindow(const MainWindowLinks& links);
+
+}  // namespace wiz::shell
