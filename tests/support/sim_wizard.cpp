@@ -5,6 +5,7 @@
 #include "box/box_status_reader.h"
 #include "netconfig/network_setup.h"
 #include "shell/form_dialer.h"
+#include "shell/main_window_links.h"
 #include "wifi/wifi_manager.h"
 #include "wps/wps_manager.h"
 #include "wizard/frame_manager.h"
@@ -34,6 +35,7 @@ void ResetGlobals() {
     box::BoxStatusReaderFactory::Install(nullptr);
     netconfig::NetworkSetupFactory::Install(nullptr);
     shell::DialerSlot() = nullptr;
+    shell::SetMainWindow({});
     Secrets::Clear();
     TraceLog::SetEnabled(false);
 }
