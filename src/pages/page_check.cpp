@@ -110,7 +110,7 @@ bool TFm_Check::CanEnter() {
     do {
         answered = reader->Process_QS_HTTP();
         ++attempts;
-        shell::PumpedWait(kAttemptPauseMs);
+        if (!shell::PumpedWait(kAttemptPauseMs)) return false;  // the program is ending
     } while (!answered && Loop().TickCount() - t0 < delay);
     CodeSite.Send("Wait4WiFi Attempts", static_cast<long long>(attempts));
     CodeSite.Send("Wait4WiFi Box Answered", answered);
@@ -193,7 +193,7 @@ void TFm_Check::DoOnAfterDisplay(ui::Control* sender) {
     // Step 3: the web is reachable.
     if (reader->CheckWeb()) {
         SetRow(WebRow(), "CheckWeb_Ok", "Check_OK");
-        shell::PumpedWait(kBeforeEndMs);
+        if (!shell::PumpedWait(kBeforeEndMs)) return;  // the program is ending
         if (m) {
             m->BNext->Show();
             m->BNext->Click();

@@ -7,6 +7,7 @@
 #include "box/box_status_reader.h"
 #include "pages/page_check.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
 #include "shell/tools.h"
 #include "support/ui_answerer.h"
@@ -28,7 +29,7 @@ public:
     bool Process_QS_HTTP() {
         Note("box");
         if (shell::FormWait()) {
-            if (wait_attempt_ms) shell::PumpedWait(wait_attempt_ms);
+            if (wait_attempt_ms) (void)shell::PumpedWait(wait_attempt_ms);
             return answers_during_wait;
         }
         return box;
@@ -123,6 +124,25 @@ TEST_F(CheckPage, AllStepsPassAndTheWizardMovesOnByItselfTwoSecondsLater) {
     EXPECT_EQ(page->HTML_Text_CheckDD->Caption(), "Etape 3 : connexion Internet vérifiée.");
     for (ui::Picture* p : {page->Img_CheckBox, page->Img_CheckDDSvc, page->Img_CheckDD})
         EXPECT_EQ(PictureName(p), "Check_OK") << p->Name();
+}
+
+// The program ends inside a pumped wait (the user quits from the wait
+// window's loop): the page does not go on with its sequence afterwards.
+TEST_F(CheckPage, AProgramEndingDuringAWaitStopsTheSequence) {
+    Start();
+    AppData.EthernetChosen = true;
+    reader.on_web = [&] { Loop().StartTimer(500, false, [] { shell::Application.Terminate(); }); };
+    Enter();
+    EXPECT_EQ(w->ActivePage(), "Page_Check");
+    EXPECT_FALSE(w->trace.Contains("Target Name = Page_End_Ok"));
+
+    // The Wi-Fi wait of the key road stops at its first pause too.
+    Start();
+    reader.wait_attempt_ms = 0;
+    Loop().StartTimer(100, false, [] { shell::Application.Terminate(); });
+    Enter();
+    EXPECT_EQ(reader.Waiting(true).size(), 1u);
+    EXPECT_NE(w->ActivePage(), "Page_Check");
 }
 
 TEST_F(CheckPage, FailedStepExplainsAndOffersTheRestart) {
