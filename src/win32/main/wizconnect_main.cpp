@@ -18,6 +18,7 @@
 
 #include "base/text.h"
 #include "platform/pc.h"
+#include "shell/crash_report.h"
 #include "shell/program.h"
 #include "sim/sim_pc.h"
 #include "sim/user/automatic_user.h"
@@ -102,7 +103,7 @@ void WriteErrorNote(const std::string& what) {
     std::wstring path = std::wstring(n > 0 && n <= MAX_PATH ? dir : L".\\") + L"wizconnect-error.txt";
     HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return;
-    std::string text = "wizconnect stopped on an error: " + what + "\r\n";
+    std::string text = shell::ErrorNoteText(what);
     DWORD done = 0;
     WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &done, nullptr);
     CloseHandle(f);
