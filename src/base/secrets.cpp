@@ -37,11 +37,12 @@ public:
         auto& b = by_pair_[pair];
         if (std::find(b.begin(), b.end(), form) != b.end()) return;
         b.push_back(form);
-        std::stable_sort(b.begin(), b.end(), [](const std::string& x, const std::string& y) { return x.size() > y.size(); });
+        std::stable_sort(b.begin(), b.end(),
+                         [](const std::string& x, const std::string& y) { return x.size() > y.size(); });
         pairs_.set(pair);
     }
-    // [begin, end) of every match, overlapping and touching matches merged,
-    // so a secret that overlaps another is hidden whole.
+    // [begin, end) of every match, overlapping matches merged, so a secret
+    // that overlaps another is hidden whole.
     std::vector<std::pair<std::size_t, std::size_t>> Spans(std::string_view text) const {
         std::vector<std::pair<std::size_t, std::size_t>> spans;
         if (empty_) return spans;
@@ -58,8 +59,10 @@ public:
             }
             if (!length && single_[static_cast<unsigned char>(text[i])]) length = 1;
             if (!length) continue;
-            if (!spans.empty() && i <= spans.back().second) spans.back().second = std::max(spans.back().second, i + length);
-            else spans.emplace_back(i, i + length);
+            if (!spans.empty() && i < spans.back().second)
+                spans.back().second = std::max(spans.back().second, i + length);
+            else
+                spans.emplace_back(i, i + length);
         }
         return spans;
     }

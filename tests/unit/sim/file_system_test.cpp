@@ -91,7 +91,8 @@ TEST(SimFiles, PathsAreReadAsWindowsReadsThem) {
 std::vector<std::string> Tree(const fs::path& root) {
     std::vector<std::string> out;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
-        if (!it->is_directory() || it->is_symlink()) out.push_back(it->path().lexically_relative(root).generic_string());
+        if (!it->is_directory() || it->is_symlink())
+            out.push_back(it->path().lexically_relative(root).generic_string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -145,7 +146,8 @@ TEST(SimFiles, NoPathLeavesTheFoldersOfThePc) {
         if (c.refused == platform::kErrorSuccess) {
             EXPECT_EQ(written, platform::kErrorSuccess);
             EXPECT_TRUE(files.FileExists(c.path));
-            EXPECT_TRUE(fs::equivalent(files.RealPath(c.path), top / c.lands));
+            std::error_code ec;
+            EXPECT_TRUE(fs::equivalent(files.RealPath(c.path), top / c.lands, ec)) << c.lands;
             continue;
         }
         EXPECT_EQ(written, c.refused);

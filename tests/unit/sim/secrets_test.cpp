@@ -123,8 +123,8 @@ TEST(Secrets, NoFormOfTheKeyReachesAnyOutput) {
         channel.Send("key", f);
         channel.Error("connection refused with " + f + " by the box");
         std::string n = std::to_string(i);
-        ASSERT_EQ(reg.SetValue(key, "bin" + n, platform::RegValue::Binary(std::vector<std::uint8_t>(f.begin(), f.end()))),
-                  platform::kErrorSuccess);
+        std::vector<std::uint8_t> bytes(f.begin(), f.end());
+        ASSERT_EQ(reg.SetValue(key, "bin" + n, platform::RegValue::Binary(bytes)), platform::kErrorSuccess);
         ASSERT_EQ(reg.SetValue(key, "sz" + n, platform::RegValue::String("<key>" + f + "</key>")),
                   platform::kErrorSuccess);
         ASSERT_EQ(reg.SetValue(key, "multi" + n, platform::RegValue::Multi({"a", f})), platform::kErrorSuccess);
