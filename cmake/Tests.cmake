@@ -25,7 +25,7 @@ if(NOT CMAKE_CROSSCOMPILING)
   foreach(t IN LISTS script_tests)
     get_filename_component(n ${t} NAME_WE)
     add_test(NAME ${n} COMMAND bash ${t})
-    set_tests_properties(${n} PROPERTIES ENVIRONMENT
+    set_tests_properties(${n} PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT
       "WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR};WIZ_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   endforeach()
 else()

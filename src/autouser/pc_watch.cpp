@@ -1,10 +1,20 @@
 #include "autouser/pc_watch.h"
 
 #include <cstdio>
+#include <string_view>
+
+#include "base/secrets.h"
 
 namespace wiz::autouser {
 
 using platform::RegType;
+
+namespace {
+
+// Bytes of a value the transcript dumps before giving the count.
+constexpr std::size_t kShownBytes = 64;
+
+}  // namespace
 
 std::string RegTypeName(RegType type) {
     switch (type) {
@@ -36,13 +46,23 @@ std::string RegValueText(const platform::RegValue& v) {
             return out;
         }
         default: {
+            std::string_view raw(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
+            auto secrets = Secrets::Find(raw);
+            auto next = secrets.begin();
             std::string out;
-            std::size_t shown = v.bytes.size() < 64 ? v.bytes.size() : 64;
-            for (std::size_t i = 0; i < shown; ++i) {
-                std::snprintf(buf, sizeof buf, "%s%02X", i ? " " : "", v.bytes[i]);
+            std::size_t i = 0;
+            while (i < v.bytes.size() && i < kShownBytes) {
+                if (i) out += ' ';
+                if (next != secrets.end() && next->first == i) {
+                    out += "<secret>";
+                    i = (next++)->second;
+                    continue;
+                }
+                std::snprintf(buf, sizeof buf, "%02X", v.bytes[i]);
                 out += buf;
+                ++i;
             }
-            if (shown < v.bytes.size()) out += " ... (" + std::to_string(v.bytes.size()) + " bytes)";
+            if (i < v.bytes.size()) out += " ... (" + std::to_string(v.bytes.size()) + " bytes)";
             return out;
         }
     }

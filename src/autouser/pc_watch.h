@@ -28,7 +28,8 @@ private:
 std::string RegTypeName(platform::RegType type);
 // The value as the transcript shows it: texts as they are, a DWORD as
 // "0x0000002A (42)", a multi-string joined with " | ", bytes in hex (the
-// first 64, then the count).
+// first 64, then the count), where bytes holding a secret show as one
+// "<secret>", even when the dump stops within them.
 std::string RegValueText(const platform::RegValue& value);
 
 }  // namespace wiz::autouser

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/secrets.h"
 #include "base/sim_loop.h"
 #include "platform/pc.h"
 #include "app/program.h"
@@ -30,6 +31,8 @@ SimRunResult RunOnWorld(const SimRunOptions& options) {
     user_options.json = options.json;
     if (!options.script_text.empty()) user_options.script = ParseScript(options.script_text);
     user_options.profile = ProfileFromWorld(options.world_text);
+    // Known from here on: an error about the world must not show the key either.
+    if (!user_options.profile.wifi_key.empty()) Secrets::Register(user_options.profile.wifi_key);
 
     sim::SimPc pc;
     pc.VirtualLoop()->SetBound(options.max_seconds * 1000);

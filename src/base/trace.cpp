@@ -10,7 +10,6 @@ namespace {
 struct TraceState {
     bool enabled = false;
     std::vector<TraceSink*> sinks;
-    std::vector<std::string> secrets;
 };
 
 TraceState& State() {
@@ -51,32 +50,6 @@ void FileTraceSink::Write(const TraceLine& line) {
     std::string text = "[" + line.category + "] " + KindName(line.kind) + " " + line.text + "\n";
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
-}
-
-void Secrets::Register(const std::string& secret) {
-    if (secret.empty()) return;
-    auto& s = State().secrets;
-    if (std::find(s.begin(), s.end(), secret) == s.end()) s.push_back(secret);
-    // Longest first, so a secret that contains another is hidden whole.
-    std::sort(s.begin(), s.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-}
-
-void Secrets::Forget(const std::string& secret) {
-    auto& s = State().secrets;
-    s.erase(std::remove(s.begin(), s.end(), secret), s.end());
-}
-
-void Secrets::Clear() { State().secrets.clear(); }
-
-std::string Secrets::Redact(std::string text) {
-    for (const std::string& secret : State().secrets) {
-        std::size_t pos = 0;
-        while ((pos = text.find(secret, pos)) != std::string::npos) {
-            text.replace(pos, secret.size(), "<secret>");
-            pos += 8;
-        }
-    }
-    return text;
 }
 
 bool TraceLog::Enabled() { return State().enabled; }

@@ -3,15 +3,18 @@
 // ("Frame_Manager", "WiFi_Mgr_NG", ...). A channel writes only while it is
 // enabled and the global trace log is on; sinks receive the lines.
 //
-// Secrets: a value registered with Secrets::Register (a Wi-Fi key, a
-// password, a filled profile document) can never reach a sink: any line
-// that holds it is written with the secret replaced by "<secret>".
+// Secrets (base/secrets.h): a value registered with Secrets::Register (a
+// Wi-Fi key, a password, a filled profile document) can never reach a sink:
+// TraceLog::Emit is the only way to the sinks, and it writes every line
+// with the secret, in any of its forms, replaced by "<secret>".
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/secrets.h"
 
 namespace wiz {
 
@@ -48,15 +51,6 @@ public:
 
 private:
     std::string path_;
-};
-
-class Secrets {
-public:
-    static void Register(const std::string& secret);
-    static void Forget(const std::string& secret);
-    static void Clear();
-    // The text with every registered secret replaced.
-    static std::string Redact(std::string text);
 };
 
 // The global trace log (the program's dispatcher): on/off switch and sinks.

@@ -18,6 +18,7 @@ inline constexpr WinError kErrorWriteFault = 29;
 inline constexpr WinError kErrorNotSupported = 50;
 inline constexpr WinError kErrorInvalidParameter = 87;
 inline constexpr WinError kErrorInsufficientBuffer = 122;
+inline constexpr WinError kErrorInvalidName = 123;
 inline constexpr WinError kErrorAlreadyExists = 183;
 inline constexpr WinError kErrorMoreData = 234;
 inline constexpr WinError kErrorNoMoreItems = 259;

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "base/trace.h"
+#include "shell/crash_report.h"
 #include "win32/platform/wide_text.h"
 
 namespace wiz::programs {
@@ -45,7 +45,7 @@ void WriteErrorNote(const std::string& what) {
     std::wstring path = std::wstring(n > 0 && n <= MAX_PATH ? dir : L".\\") + L"wizconnect-error.txt";
     HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return;
-    std::string text = Secrets::Redact("wizconnect stopped on an error: " + what) + "\r\n";
+    std::string text = shell::ErrorNoteText(what);
     DWORD done = 0;
     WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &done, nullptr);
     CloseHandle(f);

@@ -159,6 +159,10 @@ std::string FormatCrashReport(const TCrashReport& report) {
     return out + "\r\n";
 }
 
+std::string ErrorNoteText(const std::string& what) {
+    return Secrets::Redact("wizconnect stopped on an error: " + what) + "\r\n";
+}
+
 void ReportUnhandled(const std::string& where, std::exception_ptr error) {
     TCrashReport report;
     report.where = where;

@@ -36,5 +36,8 @@ void ReportUnhandled(const std::string& where, std::exception_ptr error);
 std::string CrashReportPath();
 // The report's text, every line free of secrets.
 std::string FormatCrashReport(const TCrashReport& report);
+// The one line the program leaves when it stops on an error nobody caught
+// (wizconnect-error.txt), free of secrets.
+std::string ErrorNoteText(const std::string& what);
 
 }  // namespace wiz::shell

@@ -1,8 +1,11 @@
 #include "sim/sim_file_system.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "base/path_utf8.h"
 #include "base/text.h"
@@ -15,38 +18,115 @@ using namespace platform;
 
 namespace {
 
-std::string Normalize(const std::string& path) {
-    std::string s = path;
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    while (s.size() > 3 && s.back() == '\\') s.pop_back();
-    return s;
+bool IsDeviceName(const std::string& name) {
+    // The part before the first dot, as Windows compares it ("nul.txt" is NUL).
+    std::string base = UpperCase(TrimRight(name.substr(0, name.find('.'))));
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' &&
+           base[3] <= '9';
+}
+
+// One name of a path as Windows takes it: trailing dots and spaces dropped.
+WinError CleanName(const std::string& part, std::string* name) {
+    for (unsigned char c : part)
+        if (c < 0x20 || std::string_view("<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
+            return kErrorInvalidName;
+    std::string n = part;
+    while (!n.empty() && (n.back() == '.' || n.back() == ' ')) n.pop_back();
+    if (n.empty()) return kErrorInvalidName;
+    if (IsDeviceName(n)) return kErrorAccessDenied;
+    *name = n;
+    return kErrorSuccess;
+}
+
+// `path` is `folder` or inside it (both without links left in them).
+bool Within(const fs::path& path, const fs::path& folder) {
+    fs::path rel = path.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() != "..";
 }
 
 }  // namespace
 
+WinError SimFileSystem::CleanPath(const std::string& windows_path, std::string* clean) {
+    std::string s = windows_path;
+    for (char& c : s)
+        if (c == '/') c = '\\';
+    std::string root;
+    std::size_t rest = 0;
+    if (StartsWith(s, "\\\\")) {
+        // \\server\share: the share is the root ("\\?\" and "\\.\" paths are refused as names).
+        std::size_t server_end = s.find('\\', 2);
+        if (server_end == std::string::npos) return kErrorPathNotFound;
+        std::size_t share_end = std::min(s.find('\\', server_end + 1), s.size());
+        std::string server = s.substr(2, server_end - 2);
+        std::string share = s.substr(server_end + 1, share_end - server_end - 1);
+        if (server.empty() || share.empty()) return kErrorPathNotFound;
+        if (WinError e = CleanName(server, &server)) return e;
+        if (WinError e = CleanName(share, &share)) return e;
+        root = "\\\\" + server + "\\" + share;
+        rest = share_end;
+    } else if (s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]))) {
+        // "C:dir" is relative to the drive's current folder, which this PC does not keep.
+        if (s.size() > 2 && s[2] != '\\') return kErrorPathNotFound;
+        root = s.substr(0, 2);
+        rest = 2;
+    } else if (StartsWith(s, "\\")) {
+        rest = 0;
+    } else {
+        return kErrorPathNotFound;
+    }
+    std::vector<std::string> names;
+    for (const std::string& part : PathComponents(std::string_view(s).substr(rest))) {
+        if (part == ".") continue;
+        if (part == "..") {
+            if (names.empty()) return kErrorPathNotFound;  // above the root
+            names.pop_back();
+            continue;
+        }
+        std::string name;
+        if (WinError e = CleanName(part, &name)) return e;
+        names.push_back(name);
+    }
+    std::string out = root;
+    for (const std::string& n : names) out += "\\" + n;
+    if (names.empty()) out += "\\";
+    *clean = out;
+    return kErrorSuccess;
+}
+
 void SimFileSystem::Mount(const std::string& windows_folder, const std::string& real_folder) {
-    std::string prefix = LowerCase(Normalize(windows_folder));
+    std::string clean;
+    if (CleanPath(windows_folder, &clean) != kErrorSuccess) clean = windows_folder;
+    std::string prefix = LowerCase(clean);
     if (!prefix.empty() && prefix.back() == '\\') prefix.pop_back();
     mounts_.push_back({prefix, real_folder});
 }
 
 std::string SimFileSystem::RealPath(const std::string& windows_path) const {
-    std::string norm = Normalize(windows_path);
-    std::string lower = LowerCase(norm);
+    std::string real;
+    return Resolve(windows_path, &real) == kErrorSuccess ? real : std::string();
+}
+
+WinError SimFileSystem::Resolve(const std::string& windows_path, std::string* real_path) const {
+    real_path->clear();
+    std::string clean;
+    if (WinError e = CleanPath(windows_path, &clean)) return e;
+    std::string lower = LowerCase(clean);
     const MountPoint* best = nullptr;
     for (const MountPoint& m : mounts_) {
         if (lower == m.prefix || StartsWith(lower, m.prefix + "\\")) {
             if (!best || m.prefix.size() > best->prefix.size()) best = &m;
         }
     }
-    if (!best) return {};
+    if (!best) return kErrorSuccess;
+    fs::path folder = PathFromUtf8(best->real);
+    std::error_code ec;
+    fs::path inside = fs::weakly_canonical(folder, ec);
+    if (ec) inside = fs::absolute(folder, ec).lexically_normal();
     // The rest keeps its original spelling; match each part case-insensitively.
-    std::string rest = norm.size() > best->prefix.size() ? norm.substr(best->prefix.size()) : std::string();
-    fs::path real = best->real;
-    for (const std::string& part : PathComponents(rest)) {
+    fs::path real = folder;
+    for (const std::string& part : PathComponents(std::string_view(clean).substr(best->prefix.size()))) {
         fs::path candidate = real / PathFromUtf8(part);
-        std::error_code ec;
         if (!fs::exists(candidate, ec) && fs::is_directory(real, ec)) {
             for (const auto& entry : fs::directory_iterator(real, ec)) {
                 if (SameText(PathToUtf8(entry.path().filename()), part)) {
@@ -56,27 +136,34 @@ std::string SimFileSystem::RealPath(const std::string& windows_path) const {
             }
         }
         real = candidate;
+        // A link may lead only to another place inside the mount's folder.
+        if (fs::is_symlink(fs::symlink_status(real, ec))) {
+            fs::path target = fs::canonical(real, ec);
+            if (ec || !Within(target, inside)) return kErrorAccessDenied;
+        }
     }
-    return PathToUtf8(real);
+    *real_path = PathToUtf8(real);
+    return kErrorSuccess;
 }
 
 bool SimFileSystem::FileExists(const std::string& path) {
     if (faults_.Check("Files.FileExists", path)) return false;
-    std::string real = RealPath(path);
+    std::string real;
     std::error_code ec;
-    return !real.empty() && fs::is_regular_file(PathFromUtf8(real), ec);
+    return Resolve(path, &real) == kErrorSuccess && !real.empty() && fs::is_regular_file(PathFromUtf8(real), ec);
 }
 
 bool SimFileSystem::DirectoryExists(const std::string& path) {
     if (faults_.Check("Files.DirectoryExists", path)) return false;
-    std::string real = RealPath(path);
+    std::string real;
     std::error_code ec;
-    return !real.empty() && fs::is_directory(PathFromUtf8(real), ec);
+    return Resolve(path, &real) == kErrorSuccess && !real.empty() && fs::is_directory(PathFromUtf8(real), ec);
 }
 
 WinError SimFileSystem::ReadFile(const std::string& path, std::string* bytes) {
     if (WinError e = faults_.Check("Files.ReadFile", path)) return e;
-    std::string real = RealPath(path);
+    std::string real;
+    if (WinError e = Resolve(path, &real)) return e;
     std::error_code ec;
     if (real.empty() || !fs::is_regular_file(PathFromUtf8(real), ec)) return kErrorFileNotFound;
     std::ifstream in(PathFromUtf8(real), std::ios::binary);
@@ -89,7 +176,8 @@ WinError SimFileSystem::ReadFile(const std::string& path, std::string* bytes) {
 
 WinError SimFileSystem::WriteFile(const std::string& path, const std::string& bytes) {
     if (WinError e = faults_.Check("Files.WriteFile", path)) return e;
-    std::string real = RealPath(path);
+    std::string real;
+    if (WinError e = Resolve(path, &real)) return e;
     if (real.empty()) return kErrorPathNotFound;
     std::error_code ec;
     if (!fs::is_directory(PathFromUtf8(real).parent_path(), ec)) return kErrorPathNotFound;
@@ -105,7 +193,8 @@ WinError SimFileSystem::WriteFile(const std::string& path, const std::string& by
 
 WinError SimFileSystem::DeleteFile(const std::string& path) {
     if (WinError e = faults_.Check("Files.DeleteFile", path)) return e;
-    std::string real = RealPath(path);
+    std::string real;
+    if (WinError e = Resolve(path, &real)) return e;
     std::error_code ec;
     if (real.empty() || !fs::is_regular_file(PathFromUtf8(real), ec)) return kErrorFileNotFound;
     if (!fs::remove(PathFromUtf8(real), ec)) return kErrorAccessDenied;
@@ -115,7 +204,8 @@ WinError SimFileSystem::DeleteFile(const std::string& path) {
 
 WinError SimFileSystem::CreateDirectory(const std::string& path) {
     if (WinError e = faults_.Check("Files.CreateDirectory", path)) return e;
-    std::string real = RealPath(path);
+    std::string real;
+    if (WinError e = Resolve(path, &real)) return e;
     if (real.empty()) return kErrorPathNotFound;
     std::error_code ec;
     fs::path p = PathFromUtf8(real);

@@ -2,6 +2,13 @@
 // Files of the simulated PC. Windows paths are mapped onto real folders
 // ("mounts"), so files beside the program are real files a test can write.
 // Path components are matched without regard to case, as on Windows.
+//
+// A path is read as Windows reads it ("/" as "\", "." and ".." resolved,
+// trailing dots and spaces of names dropped) before it is mapped, and no path
+// reaches the real disk outside the folder of its mount: ".." above the root
+// is refused (ERROR_PATH_NOT_FOUND), so are names Windows refuses (ERROR_INVALID_NAME),
+// device names such as CON or COM1 and links that lead out of the mount's
+// folder (ERROR_ACCESS_DENIED).
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +24,14 @@ public:
 
     // Maps a Windows folder ("C:\Program Files\Pellbox") onto a real folder.
     void Mount(const std::string& windows_folder, const std::string& real_folder);
-    // The real path for a Windows path; empty when no mount covers it.
+    // The real path for a Windows path; empty when no mount covers it or the
+    // path is refused.
     std::string RealPath(const std::string& windows_path) const;
+    // The path as Windows reads it: "C:\a\..\b.txt" is "C:\b.txt". A drive
+    // ("C:\"), a rooted path ("\dir") or a share ("\\server\share") starts it.
+    // kErrorPathNotFound for a relative path or ".." above the root,
+    // kErrorInvalidName for a name with characters Windows refuses.
+    static platform::WinError CleanPath(const std::string& windows_path, std::string* clean);
 
     bool FileExists(const std::string& path) override;
     bool DirectoryExists(const std::string& path) override;
@@ -34,6 +47,9 @@ private:
         std::string prefix;  // lower case, backslashes, no trailing separator
         std::string real;
     };
+    // The real path (empty when no mount covers the path), or the refusal.
+    platform::WinError Resolve(const std::string& windows_path, std::string* real) const;
+
     Faults& faults_;
     std::vector<MountPoint> mounts_;
 };

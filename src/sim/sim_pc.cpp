@@ -181,24 +181,17 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         if (prog.contains("version") && !no_version) version = ParseVersion(prog["version"].get<std::string>());
         if (!no_version) os.file_versions[LowerCase(os.program_path)] = version;
         if (prog.contains("parameters")) os.arguments = prog["parameters"].get<std::vector<std::string>>();
-        std::string program_folder = ExtractFilePath(os.program_path);
+        // The program's folder as Windows reads its path, which must stay on the PC.
+        std::string program_folder;
+        if (SimFileSystem::CleanPath(ExtractFilePath(os.program_path), &program_folder) != kErrorSuccess)
+            throw WorldError("program path outside every folder of the PC: " + os.program_path);
         std::string real_program = prog.contains("folder") ? resolve(prog["folder"].get<std::string>())
                                                            : std::string();
         if (real_program.empty()) {
             // Inside drive C:, created as needed.
-            std::string rel = program_folder.size() > 3 ? program_folder.substr(3) : std::string();
-            fs::path p = PathFromUtf8(drive_folder_);
-            std::string part;
-            for (char c : rel) {
-                if (c == '\\') {
-                    if (!part.empty()) p /= PathFromUtf8(part);
-                    part.clear();
-                } else {
-                    part += c;
-                }
-            }
-            if (!part.empty()) p /= PathFromUtf8(part);
-            fs::create_directories(p);
+            std::string real = files.RealPath(program_folder);
+            if (real.empty()) throw WorldError("program path outside every folder of the PC: " + os.program_path);
+            fs::create_directories(PathFromUtf8(real));
         } else {
             fs::create_directories(PathFromUtf8(real_program));
             files.Mount(program_folder, real_program);

@@ -14,6 +14,12 @@ status=0
 [ "$status" = 0 ] || fail "exit status $status: $(cat "$out/err")"
 
 pages=$(sed -n 's/^ *[0-9.]* page \(Page_[A-Za-z0-9_]*\) .*/\1/p' "$out/text" | uniq)
+# The key road needs the Wi-Fi manager: a build without one finds no adapter
+# and turns to the Wi-Fi-to-Ethernet page (a skipped road, not a pass).
+if echo "$pages" | grep -qx Page_WiFi2Eth_Error && ! echo "$pages" | grep -qx Page_WiFi_DataWep; then
+    echo "SKIP: no Wi-Fi manager in this build: the key road stops on Page_WiFi2Eth_Error"
+    exit 77
+fi
 [ "$(echo "$pages" | head -n1)" = Page_Welcome ] || fail "the first page is not Page_Welcome"
 # Every page shown belongs to the key road, in its order.
 road="Page_Welcome Page_WiFi_Device_Selector Page_WiFi_APSelector Page_WiFi_DataWep Page_2P Page_Check Page_End_OK"

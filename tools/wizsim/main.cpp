@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/path_utf8.h"
+#include "base/secrets.h"
 #include "sim/sim_pc.h"
 #include "autouser/script.h"
 #include "autouser/sim_run.h"
@@ -54,10 +55,7 @@ bool ParseSeconds(const std::string& s, std::uint64_t* out) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args, std::ostream& err) {
     SimRunOptions options;
     options.out = &std::cout;
     std::string world_path, script_path;
@@ -65,7 +63,7 @@ int main(int argc, char** argv) {
         const std::string& a = args[i];
         auto value = [&](std::string* out) {
             if (i + 1 >= args.size()) {
-                std::cerr << "wizsim: " << a << " needs a value\n";
+                err << "wizsim: " << a << " needs a value\n";
                 return false;
             }
             *out = args[++i];
@@ -84,47 +82,58 @@ int main(int argc, char** argv) {
             std::string s;
             if (!value(&s)) return kBadInput;
             if (!ParseSeconds(s, &options.max_seconds)) {
-                std::cerr << "wizsim: --max-seconds needs a whole number of seconds above 0, not " << s << "\n";
+                err << "wizsim: --max-seconds needs a whole number of seconds above 0, not " << s << "\n";
                 return kBadInput;
             }
         } else if (a == "-h" || a == "--help") {
             Usage(std::cout);
             return 0;
         } else {
-            std::cerr << "wizsim: unknown argument " << a << "\n";
-            Usage(std::cerr);
+            err << "wizsim: unknown argument " << a << "\n";
+            Usage(err);
             return kBadInput;
         }
     }
     if (world_path.empty()) {
-        std::cerr << "wizsim: --world is required\n";
-        Usage(std::cerr);
+        err << "wizsim: --world is required\n";
+        Usage(err);
         return kBadInput;
     }
     if (world_path == "default") {
         options.world_text = wiz::sim::SimPc::DefaultWorldText();
     } else {
         if (!ReadFile(world_path, &options.world_text)) {
-            std::cerr << "wizsim: cannot read the world file " << world_path << "\n";
+            err << "wizsim: cannot read the world file " << world_path << "\n";
             return kBadInput;
         }
         options.world_dir = wiz::PathToUtf8(wiz::PathFromUtf8(world_path).parent_path());
         if (options.world_dir.empty()) options.world_dir = ".";
     }
     if (!script_path.empty() && !ReadFile(script_path, &options.script_text)) {
-        std::cerr << "wizsim: cannot read the script " << script_path << "\n";
+        err << "wizsim: cannot read the script " << script_path << "\n";
         return kBadInput;
     }
 
     try {
         wiz::autouser::SimRunResult r = wiz::autouser::RunOnWorld(options);
-        if (r.status == wiz::autouser::kRunStalled) std::cerr << "wizsim: " << r.reason << "\n";
-        if (r.status == wiz::autouser::kRunCrashed) std::cerr << "wizsim: the program crashed: " << r.reason << "\n";
+        if (r.status == wiz::autouser::kRunStalled) err << "wizsim: " << r.reason << "\n";
+        if (r.status == wiz::autouser::kRunCrashed) err << "wizsim: the program crashed: " << r.reason << "\n";
         return r.status;
     } catch (const wiz::sim::WorldError& e) {
-        std::cerr << "wizsim: " << e.what() << "\n";
+        err << "wizsim: " << e.what() << "\n";
     } catch (const wiz::autouser::ScriptError& e) {
-        std::cerr << "wizsim: " << script_path << ": " << e.what() << "\n";
+        err << "wizsim: " << script_path << ": " << e.what() << "\n";
     }
     return kBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Standard error says why a run stopped, in the program's or the world's
+    // words: it is written once the run is over, with the secrets it met hidden.
+    std::ostringstream err;
+    int status = Run(std::vector<std::string>(argv + 1, argv + argc), err);
+    std::cerr << wiz::Secrets::Redact(err.str());
+    return status;
 }
