@@ -6,9 +6,11 @@
 // windows, shaped by their mask and painted with their skin.
 //
 // Keyboard: Tab and Shift+Tab move the focus between the form's tab stops,
-// Enter and Escape call the form's OnEnterKey and OnEscapeKey (through the
-// Win32 loop's PreTranslate hook). Characters typed into an edit field go
-// through the model (Edit::OnKeyPress may swallow them).
+// Enter and Escape go to the form's ui::Form::PressKey with the focused
+// control (through the Win32 loop's PreTranslate hook): a focused button or
+// an edit field whose key-press hook takes Enter sees it before OnEnterKey.
+// Characters typed into an edit field go through the model (Edit::OnKeyPress
+// may swallow them).
 #include "win32/platform/windows_api.h"
 
 #include <exception>
