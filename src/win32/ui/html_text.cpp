@@ -138,7 +138,7 @@ std::vector<HtmlLine> LayoutHtml(HDC dc, GdiCache& gdi, const std::vector<ui::Ht
         line.wrapped = pl.wrapped;
         for (std::size_t i = 0; i < pl.runs.size();) {
             const Placed& first = pl.runs[i];
-            HtmlPiece piece{first.text, first.run->font, first.run->italic, first.x, first.ascent};
+            HtmlPiece piece{first.text, first.run->font, first.run->italic, first.x, first.width, first.ascent};
             int end = first.x + first.width;
             std::size_t j = i + 1;
             bool bullet = first.run->kind == ui::HtmlRun::Bullet;
@@ -147,6 +147,7 @@ std::vector<HtmlLine> LayoutHtml(HDC dc, GdiCache& gdi, const std::vector<ui::Ht
                 if (next.run->kind == ui::HtmlRun::Bullet || next.x != end || !SameStyle(*next.run, *first.run)) break;
                 piece.text += next.text;
                 end = next.x + next.width;
+                piece.width = end - piece.x;
                 ++j;
             }
             line.pieces.push_back(std::move(piece));

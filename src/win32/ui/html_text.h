@@ -20,6 +20,7 @@ struct HtmlPiece {
     ui::Font font;
     bool italic = false;
     int x = 0;       // from the box's left
+    int width = 0;
     int ascent = 0;  // of the piece's font
 };
 
