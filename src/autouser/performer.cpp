@@ -192,12 +192,12 @@ std::string Performer::Execute(const Action& a, const std::string& source) {
         case Action::Kind::Press: {
             ui::Form* form = ModalForm();
             if (!form && !ui_.VisibleForms().empty()) form = ui_.VisibleForms().back();
-            const auto* handler = !form ? nullptr : a.text == "Enter" ? &form->OnEnterKey : &form->OnEscapeKey;
-            if (!handler || !*handler) refused = "no window takes that key";
+            ui::DialogKey key = a.text == "Enter" ? ui::DialogKey::Enter : ui::DialogKey::Escape;
+            if (!form || !form->TakesKey(key)) refused = "no window takes that key";
             Report(a, source, refused);
             if (!refused.empty()) return refused;
             ++done_count_;
-            (*handler)(*form);
+            form->PressKey(key);
             return {};
         }
         case Action::Kind::Show: {
@@ -249,7 +249,7 @@ std::string Performer::Execute(const Action& a, const std::string& source) {
         case Action::Kind::Select: list->UserSelect(index); break;
         case Action::Kind::Key:
             edit->SetFocus();
-            edit->TypeChar(a.code);
+            edit->PressKey(a.code);
             break;
         default: break;
     }

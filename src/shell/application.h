@@ -7,7 +7,8 @@ namespace wiz::shell {
 class TApplication {
 public:
     const std::string& Title() const { return title_; }
-    void SetTitle(const std::string& title) { title_ = title; }
+    // Also the UI's application title (the taskbar button's text before Vista).
+    void SetTitle(const std::string& title);
     // Ends the message loop and every modal loop.
     void Terminate();
     bool Terminated() const;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "ui/form.h"
+#include "ui/html_text.h"
 #include "ui/ui_host.h"
 
 namespace wiz::ui {
@@ -138,10 +139,15 @@ void Control::Click() {
     if (OnClick) OnClick(*this);
 }
 
-bool Control::UserClick() {
-    if (!Showing() || !enabled_) return false;
-    for (const Control* c = parent_; c; c = c->parent_)
+bool Control::Operable() const {
+    if (!Showing()) return false;
+    for (const Control* c = this; c; c = c->parent_)
         if (!c->enabled_) return false;
+    return true;
+}
+
+bool Control::UserClick() {
+    if (!Operable()) return false;
     Click();
     return true;
 }
@@ -166,56 +172,6 @@ std::string HtmlLabel::PlainText() const { return HtmlToPlainText(Caption()); }
 
 void HtmlLabel::AddLine(const std::string& html) {
     SetCaption(Caption().empty() ? html : Caption() + "\r\n" + html);
-}
-
-std::string HtmlToPlainText(const std::string& html) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < html.size()) {
-        char c = html[i];
-        if (c == '<') {
-            std::size_t end = html.find('>', i);
-            if (end == std::string::npos) {
-                out += html.substr(i);
-                break;
-            }
-            std::string tag = UpperCase(html.substr(i + 1, end - i - 1));
-            std::string tname;
-            for (char t : tag) {
-                if (t == ' ' || t == '/') {
-                    if (!tname.empty()) break;
-                    continue;
-                }
-                tname += t;
-            }
-            if (tname == "BR" || tname == "LI" || tname == "P") {
-                if (tname == "LI" && !out.empty() && out.back() != '\n') out += "\r\n";
-                if (tname == "BR") out += "\r\n";
-                if (tname == "LI") out += "- ";
-            }
-            i = end + 1;
-        } else if (c == '&') {
-            std::size_t end = html.find(';', i);
-            std::string ent = end == std::string::npos ? "" : html.substr(i + 1, end - i - 1);
-            const char* rep = nullptr;
-            if (ent == "amp") rep = "&";
-            else if (ent == "lt") rep = "<";
-            else if (ent == "gt") rep = ">";
-            else if (ent == "quot") rep = "\"";
-            else if (ent == "nbsp") rep = " ";
-            if (rep) {
-                out += rep;
-                i = end + 1;
-            } else {
-                out += c;
-                ++i;
-            }
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    return out;
 }
 
 void Picture::SetPicture(BitmapPtr bmp) {

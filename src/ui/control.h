@@ -86,7 +86,8 @@ public:
     void SetBounds(int left, int top, int width, int height);
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& text);
-    // The plain text a screen reader sees (HTML labels strip their markup).
+    // The plain text a screen reader sees (HTML labels give the text of their
+    // markup, ui/html_text.h).
     virtual std::string PlainText() const { return caption_; }
     bool Visible() const { return visible_; }
     void SetVisible(bool on);
@@ -117,8 +118,10 @@ public:
     std::function<void(Control&)> OnClick;
     // A click by program (the VCL's Click): runs OnClick.
     void Click();
-    // A click by the user: only on a showing, enabled control.
+    // A click by the user: only on an operable control.
     bool UserClick();
+    // Showing, and enabled with every parent: the user can reach it.
+    bool Operable() const;
 
     void Repaint();
     void Refresh() { Repaint(); }
@@ -186,10 +189,6 @@ public:
     void Clear() { SetCaption(""); }
     void AddLine(const std::string& html);
 };
-
-// The text of HTML-capable labels without markup: <BR> and <LI> become line breaks,
-// entities are decoded, other tags dropped.
-std::string HtmlToPlainText(const std::string& html);
 
 class Picture : public Control {
 public:

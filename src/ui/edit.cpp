@@ -1,6 +1,7 @@
 #include "ui/edit.h"
 
 #include "base/text.h"
+#include "ui/form.h"
 
 namespace wiz::ui {
 
@@ -32,6 +33,11 @@ bool Edit::TypeChar(char32_t ch) {
     char32_t key = ch;
     if (OnKeyPress) OnKeyPress(*this, key);
     if (key == 0) return false;
+    TakeKey(key);
+    return true;
+}
+
+void Edit::TakeKey(char32_t key) {
     std::vector<char32_t> cps = Utf8ToCodePoints(Text());
     int pos = sel_start_ > static_cast<int>(cps.size()) ? static_cast<int>(cps.size()) : sel_start_;
     if (key == kKeyBackspace) {
@@ -40,14 +46,21 @@ bool Edit::TypeChar(char32_t ch) {
             sel_start_ = pos - 1;
             SetText(CodePointsToUtf8(cps));
         }
-        return true;
+        return;
     }
-    if (key < 32) return true;  // control codes (copy, paste ...) do not insert
-    if (max_length_ > 0 && static_cast<int>(cps.size()) >= max_length_) return true;
+    if (key < 32) return;  // control codes (copy, paste ...) do not insert
+    if (max_length_ > 0 && static_cast<int>(cps.size()) >= max_length_) return;
     cps.insert(cps.begin() + pos, key);
     sel_start_ = pos + 1;
     SetText(CodePointsToUtf8(cps));
-    return true;
+}
+
+bool Edit::PressKey(char32_t key) {
+    if (key == kKeyEnter || key == kKeyEscape) {
+        Form* form = OwnerForm();
+        return form && form->PressKey(key == kKeyEnter ? DialogKey::Enter : DialogKey::Escape, this);
+    }
+    return TypeChar(key);
 }
 
 void Edit::TypeText(const std::string& utf8) {

@@ -8,6 +8,7 @@ namespace wiz::ui {
 
 inline constexpr char32_t kKeyBackspace = 8;
 inline constexpr char32_t kKeyEnter = 13;
+inline constexpr char32_t kKeyEscape = 27;
 
 class Edit : public Control {
 public:
@@ -28,6 +29,12 @@ public:
     bool TypeChar(char32_t ch);
     // Typing a whole text, character by character.
     void TypeText(const std::string& utf8);
+    // The field's own editing for a key that has passed the hook.
+    void TakeKey(char32_t key);
+    // A key the user presses with the focus in this field: Enter and Escape
+    // are the form's (Form::PressKey, where the hook sees Enter first); any
+    // other key is typed (TypeChar).
+    bool PressKey(char32_t key);
 
     std::function<void(Control&, char32_t& key)> OnKeyPress;
     std::function<void(Control&)> OnChange;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "platform/pc.h"
+#include "ui/edit.h"
 #include "ui/ui_host.h"
 
 namespace wiz::ui {
@@ -79,6 +80,42 @@ bool Form::Close() {
 }
 
 void Form::BringToFrontNoActivate() { Host().BringToFront(*this); }
+
+Control* Form::KeyTaker(DialogKey key, Control* focused) {
+    if (key != DialogKey::Enter) return nullptr;
+    if (!focused) focused = active_control_;
+    if (!focused || focused == this || focused->OwnerForm() != this || !focused->Operable()) return nullptr;
+    if (focused->GetKind() == Kind::GlassButton) return focused;
+    auto* edit = dynamic_cast<Edit*>(focused);
+    return edit && edit->OnKeyPress ? edit : nullptr;
+}
+
+bool Form::TakesKey(DialogKey key, Control* focused) {
+    if (KeyTaker(key, focused)) return true;
+    return key == DialogKey::Enter ? static_cast<bool>(OnEnterKey) : static_cast<bool>(OnEscapeKey);
+}
+
+bool Form::PressKey(DialogKey key, Control* focused) {
+    if (Control* taker = KeyTaker(key, focused)) {
+        if (taker->GetKind() == Kind::GlassButton) {
+            // A focused button is the one Enter presses, as everywhere in Windows.
+            taker->UserClick();
+            return true;
+        }
+        auto& edit = static_cast<Edit&>(*taker);
+        char32_t ch = kKeyEnter;
+        edit.OnKeyPress(edit, ch);
+        if (ch == 0) return true;  // swallowed
+        if (ch != kKeyEnter) {
+            edit.TakeKey(ch);
+            return true;
+        }
+    }
+    const auto& handler = key == DialogKey::Enter ? OnEnterKey : OnEscapeKey;
+    if (!handler) return false;
+    handler(*this);
+    return true;
+}
 
 int Form::AssignControlId(Control& control) {
     // FNV-1a of the control's name, folded into 1000..60999; probing on collision.

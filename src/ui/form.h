@@ -10,6 +10,9 @@ namespace wiz::ui {
 
 enum class FormPosition { ScreenCenter, DesktopCenter, Designed };
 
+// The keys a form answers itself: Enter (its default button) and Escape (its cancel button).
+enum class DialogKey { Enter, Escape };
+
 // Modal results.
 inline constexpr int kMrNone = 0;
 inline constexpr int kMrOk = 1;
@@ -53,6 +56,16 @@ public:
     // Keyboard: Enter and Escape anywhere in the form.
     std::function<void(Form&)> OnEnterKey;
     std::function<void(Form&)> OnEscapeKey;
+    // Enter or Escape pressed in the form, with the focus on `focused` (null:
+    // the form's active control; one that is not operable has no say).
+    // Enter goes first to the focused control that takes it: a glass button
+    // is pressed; an edit field with a key-press hook sees the key, which the
+    // hook may swallow or turn into a character the field then types. Only
+    // then is Enter the form's OnEnterKey. Escape is always OnEscapeKey.
+    // False when nothing took the key.
+    bool PressKey(DialogKey key, Control* focused = nullptr);
+    // Whether PressKey would find a taker, without pressing.
+    bool TakesKey(DialogKey key, Control* focused = nullptr);
 
     Control* ActiveControl() const { return active_control_; }
     void SetActiveControl(Control* c) { active_control_ = c; }
@@ -63,6 +76,9 @@ public:
     void ForgetControl(Control& control);
 
 private:
+    // The control that sees a dialog key first, or null.
+    Control* KeyTaker(DialogKey key, Control* focused);
+
     BitmapPtr shape_;
     BitmapPtr skin_;
     bool borderless_ = true;

@@ -24,8 +24,10 @@ public:
     virtual void Repaint(Control& control) = 0;
     virtual void BringToFront(Form& form) = 0;
     virtual void Beep() = 0;
-    // Vista and later: the main window owns the taskbar button (the
-    // application's own window becomes a tool window).
+    // The taskbar button belongs to the application's own (hidden) window,
+    // captioned with the application title (ApplicationTitle()), until this
+    // call gives it to `form` (the main window, from Vista on); the
+    // application's window then becomes a tool window.
     virtual void UseOwnTaskbarButton(Form& form) { (void)form; }
     // Glass over the whole client area with `color` as the transparent key;
     // false when composition is not available.
@@ -52,6 +54,11 @@ const std::vector<UiObserver*>& Observers();
 // Beeps through the host and tells the observers.
 void Beep();
 
+// The application's title: the text of the taskbar button while the
+// application's own window holds it. Hosts read it when they show that window.
+const std::string& ApplicationTitle();
+void SetApplicationTitle(const std::string& title);
+
 // A host without windows: focus and state are kept in the model only.
 class HeadlessHost : public UiHost {
 public:
@@ -65,7 +72,12 @@ public:
     void Repaint(Control&) override {}
     void BringToFront(Form&) override {}
     void Beep() override { ++beeps; }
+    void UseOwnTaskbarButton(Form& form) override { taskbar_form = &form; }
+    // The text of the taskbar button: the application title, or the caption
+    // of the form that took the button.
+    std::string TaskbarButtonText() const;
     int beeps = 0;
+    Form* taskbar_form = nullptr;
 };
 
 }  // namespace wiz::ui

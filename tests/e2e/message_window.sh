@@ -11,13 +11,17 @@ JSON
 WIZCONNECT_WORLD=$(winpath "$out/world.json") start_wizconnect
 dialog=$(wait_window '^AVERTISSEMENT$' 30) || fail "no warning within 30 s"
 xdotool search --name '^Configuration de la connexion$' >/dev/null 2>&1 && fail "the main window showed"
-# Painted once the picture has its colours (a blank window has one or two).
+# Painted once the picture has its colours (a blank window has one or two);
+# a window found by its name may not be on the screen yet.
+n=0
 for i in $(seq 1 20); do
-    import -window "$dialog" "$out/warning.png" || fail "no screenshot of the warning"
-    n=$(colours "$out/warning.png")
-    [ "$n" -ge 32 ] && break
+    if import -window "$dialog" "$out/warning.png" 2>/dev/null; then
+        n=$(colours "$out/warning.png")
+        [ "$n" -ge 32 ] && break
+    fi
     sleep 0.1
 done
+[ -s "$out/warning.png" ] || fail "no screenshot of the warning"
 [ "$n" -ge 32 ] || fail "the warning looks blank ($n colours)"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 [ "$WIDTH" = 380 ] && [ "$HEIGHT" = 154 ] || fail "the warning is ${WIDTH}x${HEIGHT}, not 380x154"

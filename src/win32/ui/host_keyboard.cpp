@@ -1,5 +1,5 @@
 // Focus and the keyboard: Tab and Shift+Tab between tab stops, Enter and
-// Escape to the form.
+// Escape to the form (which lets a focused control take Enter first).
 #include "win32/ui/win32_host.h"
 
 namespace wiz::win32 {
@@ -85,18 +85,15 @@ bool Win32Host::PreTranslate(MSG& msg) {
             MoveFocus(*form, GetKeyState(VK_SHIFT) < 0);
             return true;
         case VK_RETURN:
-            // A focused button is the one Enter presses, as everywhere in Windows.
-            if (c->GetKind() == ui::Kind::GlassButton && GetFocus() == WindowOf(c)) {
-                if (!repeat) c->UserClick();
-                return true;
-            }
-            if (!form->OnEnterKey) return false;
-            if (!repeat) form->OnEnterKey(*form);
-            return true;
-        case VK_ESCAPE:
-            if (!form->OnEscapeKey) return false;
-            if (!repeat) form->OnEscapeKey(*form);
-            return true;
+        case VK_ESCAPE: {
+            // The form's rule (ui::Form::PressKey): a focused control that
+            // takes Enter sees it before the default button. A key held down
+            // presses once.
+            if (repeat) return true;
+            ui::Control* focused = ControlOf(GetFocus());
+            return form->PressKey(msg.wParam == VK_RETURN ? ui::DialogKey::Enter : ui::DialogKey::Escape,
+                                  focused ? focused : form);
+        }
         default:
             return false;
     }

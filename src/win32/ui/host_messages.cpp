@@ -65,6 +65,34 @@ LRESULT CALLBACK HostProcs::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
     return host->SubclassMessage(*cw, msg, wp, lp);
 }
 
+LRESULT CALLBACK HostProcs::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!host || host->ApplicationWindow() != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
+    return host->AppMessage(hwnd, msg, wp, lp);
+}
+
+// ---- The application's window ---------------------------------------------------
+
+LRESULT Win32Host::AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_CLOSE:
+            // Closing it from the taskbar closes the main form.
+            if (HWND main = WindowOf(main_form_)) PostMessageW(main, WM_CLOSE, 0, 0);
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) {
+                // Activated through its button: the window the user works in takes over.
+                HWND next = modals_.empty() ? nullptr : WindowOf(modals_.back().form);
+                if (!next) next = WindowOf(main_form_);
+                if (next && IsWindowVisible(next) && IsWindowEnabled(next)) SetActiveWindow(next);
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
 // ---- Forms and containers ------------------------------------------------------
 
 LRESULT Win32Host::FormMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPARAM lp) {

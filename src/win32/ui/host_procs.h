@@ -10,11 +10,14 @@ struct ControlWindow;
 inline constexpr wchar_t kFormClass[] = L"WizConnectForm";
 inline constexpr wchar_t kPanelClass[] = L"WizConnectPanel";
 inline constexpr wchar_t kBevelClass[] = L"WizConnectBevel";
+inline constexpr wchar_t kAppClass[] = L"WizConnectApp";
 
 struct HostProcs {
     static LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    // The application's own window (no model control).
+    static LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     // The host the windows report to (one per program).
     static Win32Host* host;
 

@@ -1,7 +1,8 @@
-// What the host asks of the system beyond drawing: the taskbar button, glass,
-// the installed fonts, pictures of the screen.
+// What the host asks of the system beyond drawing: the application's window
+// and the taskbar button, glass, the installed fonts, pictures of the screen.
 #include "win32/platform/wide_text.h"
 #include "win32/ui/bmp_file.h"
+#include "win32/ui/host_procs.h"
 #include "win32/ui/win32_host.h"
 
 namespace wiz::win32 {
@@ -27,10 +28,48 @@ F Proc(HMODULE module, const char* name) {
 
 }  // namespace
 
+HWND Win32Host::EnsureApplicationWindow() {
+    if (app_window_) return app_window_;
+    HostProcs::host = this;
+    // No size, at the screen's centre: nothing of it shows, its button and
+    // the minimising animation go there.
+    int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
+    app_window_ = CreateWindowExW(0, kAppClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
+                                  x, y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return app_window_;
+}
+
+void Win32Host::ShowApplicationWindow(bool show) {
+    if (!app_window_) return;
+    if (!show) {
+        ShowWindow(app_window_, SW_HIDE);
+        return;
+    }
+    std::wstring title = Wide(ui::ApplicationTitle());
+    if (title.empty()) {
+        // No title given: the program's name, as the system names it.
+        wchar_t path[MAX_PATH + 1] = {};
+        std::wstring file(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+        file = file.substr(file.find_last_of(L"\\/") + 1);
+        title = file.substr(0, file.rfind(L'.'));
+    }
+    SetWindowTextW(app_window_, title.c_str());
+    if (!IsWindowVisible(app_window_)) ShowWindow(app_window_, SW_SHOWNA);
+}
+
 void Win32Host::UseOwnTaskbarButton(ui::Form& form) {
     EnsureWindow(form);
     HWND h = WindowOf(&form);
     if (!h) return;
+    // The application's window gives up its button: hidden while its style
+    // changes, so that the taskbar sees the change when it shows again.
+    if (HWND app = EnsureApplicationWindow()) {
+        bool shown = IsWindowVisible(app) != FALSE;
+        if (shown) ShowWindow(app, SW_HIDE);
+        LONG_PTR app_ex = GetWindowLongPtrW(app, GWL_EXSTYLE);
+        SetWindowLongPtrW(app, GWL_EXSTYLE, (app_ex | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
+        if (shown) ShowWindow(app, SW_SHOWNA);
+    }
     LONG_PTR ex = GetWindowLongPtrW(h, GWL_EXSTYLE);
     SetWindowLongPtrW(h, GWL_EXSTYLE, (ex | WS_EX_APPWINDOW) & ~static_cast<LONG_PTR>(WS_EX_TOOLWINDOW));
 }

@@ -94,6 +94,7 @@ void Win32Host::RegisterClasses() {
         {kFormClass, &HostProcs::FormProc, CS_DBLCLKS},
         {kPanelClass, &HostProcs::ContainerProc, CS_DBLCLKS},
         {kBevelClass, &HostProcs::ContainerProc, 0},
+        {kAppClass, &HostProcs::AppProc, 0},
     };
     for (auto& k : classes) {
         WNDCLASSEXW wc = {};
@@ -103,7 +104,7 @@ void Win32Host::RegisterClasses() {
         wc.hInstance = inst;
         wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
         wc.lpszClassName = k.name;
-        if (k.name == kFormClass) wc.hIcon = LoadIconW(inst, MAKEINTRESOURCEW(1));
+        if (k.name == kFormClass || k.name == kAppClass) wc.hIcon = LoadIconW(inst, MAKEINTRESOURCEW(1));
         RegisterClassExW(&wc);  // a second host finds the classes registered
     }
 }
@@ -138,7 +139,9 @@ void Win32Host::CreateFormWindow(ui::Form& form) {
     DWORD style = WS_POPUP | WS_CLIPCHILDREN;
     if (!form.Borderless()) style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     DWORD ex = form.StayOnTop() ? WS_EX_TOPMOST : 0;
-    HWND owner = main_form_ && main_form_ != &form ? WindowOf(main_form_) : nullptr;
+    // The main form belongs to the application's window, the others to the main form.
+    bool main = !main_form_ || main_form_ == &form;
+    HWND owner = main ? EnsureApplicationWindow() : WindowOf(main_form_);
     HWND hwnd = CreateWindowExW(ex, kFormClass, Wide(form.Caption()).c_str(), style, 0, 0, 1, 1, owner, nullptr,
                                 GetModuleHandleW(nullptr), cw);
     if (!hwnd) {

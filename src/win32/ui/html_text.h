@@ -1,33 +1,40 @@
 #pragma once
-// The markup of the HTML-capable labels, drawn with GDI: <B>, <I>, <U>,
-// <FONT size color face>, <BR>, <P>, <IND x>, <LI>, the usual entities, line
-// breaks of the text itself, and word wrap at the box's width. Unknown tags
-// are skipped; a "<" that does not open a tag is text ("< Précédent").
+// HTML-capable labels drawn with GDI, from the runs of the model's reader
+// (ui/html_text.h), so that the painted text and the window text are one
+// text: runs laid out in lines, wrapped at the box's width, then painted.
 #include "win32/platform/windows_api.h"
 
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "ui/html_text.h"
 
 namespace wiz::win32 {
 
 class GdiCache;
 
-// One piece of text in one style, as the markup gives it.
-struct HtmlAtom {
-    enum Kind { Word, Space, Break, Indent, Bullet } kind = Word;
+// Neighbouring runs of one style on one line, painted as one string (so that
+// the font's own spacing applies between them).
+struct HtmlPiece {
     std::wstring text;
-    ui::Font font;       // the style in force
+    ui::Font font;
     bool italic = false;
-    int indent = 0;      // Indent: the x position
+    int x = 0;       // from the box's left
+    int width = 0;
+    int ascent = 0;  // of the piece's font
 };
 
-// The atoms of `html` with `base` as the starting style.
-std::vector<HtmlAtom> ParseHtml(const std::string& html, const ui::Font& base);
+struct HtmlLine {
+    std::vector<HtmlPiece> pieces;
+    int ascent = 0;
+    int descent = 0;
+    bool wrapped = false;  // the line goes on from the one before (no break in the text)
+};
 
-// A colour of the markup: "#RRGGBB", "clRed"-style names or plain names.
-bool ParseHtmlColor(const std::string& text, ui::Color* color);
+// The lines of `runs` in a box `width` pixels wide, measured on `dc`.
+// Spaces that end a wrapped line stay on it, unseen.
+std::vector<HtmlLine> LayoutHtml(HDC dc, GdiCache& gdi, const std::vector<ui::HtmlRun>& runs, const ui::Font& base,
+                                 int width);
 
 // Draws `html` in `box`, wrapping lines at its width; returns the height used.
 int DrawHtml(HDC dc, GdiCache& gdi, const std::string& html, const ui::Font& base, const RECT& box, bool enabled = true);

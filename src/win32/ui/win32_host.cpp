@@ -30,6 +30,7 @@ Win32Host::~Win32Host() {
     for (auto& [c, cw] : windows_)
         if (c->GetKind() == ui::Kind::Form) forms.push_back(c);
     for (const ui::Control* f : forms) DestroyWindowOf(*f);
+    if (app_window_) DestroyWindow(app_window_);
     if (HostProcs::host == this) HostProcs::host = nullptr;
 }
 
@@ -93,6 +94,7 @@ void Win32Host::FormShown(ui::Form& form, bool modal) {
         for (HWND h : entry.disabled) EnableWindow(h, FALSE);
         modals_.push_back(std::move(entry));
     }
+    if (&form == main_form_) ShowApplicationWindow(true);
     ShowWindow(hwnd, SW_SHOW);
     SetWindowPos(hwnd, form.StayOnTop() ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -115,6 +117,7 @@ void Win32Host::HideFormWindow(ui::Form& form) {
     if (!cw || !IsWindowVisible(cw->hwnd)) return;
     bool was_active = GetActiveWindow() == cw->hwnd;
     ShowWindow(cw->hwnd, SW_HIDE);
+    if (&form == main_form_) ShowApplicationWindow(false);
     if (!was_active) return;
     // The activation goes back to the window the user was in.
     HWND next = nullptr;

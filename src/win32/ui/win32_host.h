@@ -5,10 +5,18 @@
 // step with the model's change notifications. Forms are borderless popup
 // windows, shaped by their mask and painted with their skin.
 //
+// The taskbar: the application's own window, hidden from sight (no size,
+// shown while the main form shows) and captioned with the application title,
+// owns the main form and with it the taskbar button, until
+// UseOwnTaskbarButton gives the button to the main form itself (Vista and
+// later) and makes the application's window a tool window.
+//
 // Keyboard: Tab and Shift+Tab move the focus between the form's tab stops,
-// Enter and Escape call the form's OnEnterKey and OnEscapeKey (through the
-// Win32 loop's PreTranslate hook). Characters typed into an edit field go
-// through the model (Edit::OnKeyPress may swallow them).
+// Enter and Escape go to the form's ui::Form::PressKey with the focused
+// control (through the Win32 loop's PreTranslate hook): a focused button or
+// an edit field whose key-press hook takes Enter sees it before OnEnterKey.
+// Characters typed into an edit field go through the model (Edit::OnKeyPress
+// may swallow them).
 #include "win32/platform/windows_api.h"
 
 #include <exception>
@@ -72,6 +80,8 @@ public:
     HWND WindowOf(const ui::Control* control) const;
     // The model control of one of the host's windows; null otherwise.
     ui::Control* ControlOf(HWND hwnd) const;
+    // The application's own window; null until the first form has a window.
+    HWND ApplicationWindow() const { return app_window_; }
     // The Win32 loop's pre-translation step: keyboard navigation and the
     // form's Enter and Escape keys. True when the message was handled.
     bool PreTranslate(MSG& msg);
@@ -85,6 +95,11 @@ private:
     // Windows of a control and its children, where they are wanted.
     void EnsureWindow(ui::Control& c);
     void CreateFormWindow(ui::Form& form);
+    // The application's own window, made on first use.
+    HWND EnsureApplicationWindow();
+    // Shows or hides it with the main form, captioned with the current title.
+    void ShowApplicationWindow(bool show);
+    LRESULT AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void CreateChildWindow(ui::Control& c, HWND parent);
     void DestroyWindowOf(const ui::Control& c);
     void Forget(HWND hwnd);
@@ -132,6 +147,7 @@ private:
     std::unordered_map<const ui::Control*, std::unique_ptr<ControlWindow>> windows_;
     GdiCache gdi_;
     ui::Form* main_form_ = nullptr;  // the first form the host heard of
+    HWND app_window_ = nullptr;
     struct ModalEntry {
         ui::Form* form;
         std::vector<HWND> disabled;

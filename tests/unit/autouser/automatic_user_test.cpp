@@ -198,6 +198,39 @@ TEST_F(AutomaticUserTest, TimedRulesRefusalsAndTheKeyboard) {
     EXPECT_TRUE(w->Terminated());
 }
 
+TEST_F(AutomaticUserTest, EnterInAKeyFieldGoesToItsHookFirst) {
+    const std::string wep_world = R"({
+  "program": {"parameters": ["-WEP"]},
+  "user": {"administrator": true, "wifi_key": "Kq7Zp2Lm9Xc4"},
+  "registry": {"HKEY_LOCAL_MACHINE\\Software\\Pellbox\\THD": {"Player Mode": "3P"}}
+})";
+    struct Case {
+        const char* name;
+        std::string world;
+        const char* keys;
+        int beeps;
+        bool stays;
+    } cases[] = {
+        // The WEP filter swallows Enter with a beep, in a "key" line and in "press Enter" alike.
+        {"WEP", wep_world, "key Wep1 13; press Enter", 2, true},
+        {"WPA", kWorld, "key Wep1 13", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(std::string("autopilot off\n"
+                          "at second 1 do show Page_WiFi_DataWep; type Wep1 \"ABCDEFGHIJKLM\"; "
+                          "type Wep1b \"ABCDEFGHIJKLM\"; ") +
+                  c.keys + "\n",
+              c.world);
+        w->Advance(6000);
+        for (const Event& e : T().OfKind("user")) EXPECT_FALSE(e.Has("refused")) << e.Text("action");
+        EXPECT_EQ(w->host.beeps, c.beeps);
+        EXPECT_EQ(w->ActivePage() == "Page_WiFi_DataWep", c.stays) << w->ActivePage();
+        user.reset();
+        w.reset();
+    }
+}
+
 TEST_F(AutomaticUserTest, TheWaitWindowItsTextAndItsEnd) {
     Start("autopilot off\n");
     shell::Show_FormWait("Recherche <B>en cours</B>...");

@@ -189,5 +189,48 @@ TEST(KeyEntryPage, BackspaceInEmptyConfirmationJumpsToTheKey) {
     EXPECT_EQ(k.page.Wep1b->Text(), "x");
 }
 
+TEST(KeyEntryPage, EnterInAKeyFieldBeepsInWepModeAndIsNextOtherwise) {
+    struct Case {
+        const char* name;
+        const char* world;
+        bool confirmation;  // the focus in the confirmation field
+        bool beeps;
+    } cases[] = {
+        {"WEP, key field", kWorldWep, false, true},
+        {"WEP, confirmation field", kWorldWep, true, true},
+        {"WPA, key field", "{}", false, false},
+    };
+    const std::string key = "ABCDEFGHIJKLM";  // 13 characters: a WEP key, and a WPA one
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyPage k(c.world);
+        shell::AppData.PlayerMode = shell::kPlayer2P;
+        k.page.Wep1->TypeText(key);
+        k.page.Wep1b->TypeText(key);
+        ASSERT_TRUE(k.NextShown());
+        ui::Edit* field = c.confirmation ? k.page.Wep1b : k.page.Wep1;
+        field->SetFocus();
+        int beeps = k.w.host.beeps;
+        EXPECT_TRUE(k.w.main->PressKey(ui::DialogKey::Enter));
+        EXPECT_EQ(k.w.host.beeps - beeps, c.beeps ? 1 : 0);
+        // Swallowed, Enter is not Next: the page stays with the key as typed.
+        EXPECT_EQ(k.w.ActivePage(), c.beeps ? "Page_WiFi_DataWep" : "Page_2P");
+        EXPECT_EQ(field->Text(), key);
+        EXPECT_TRUE(k.user.texts.empty());
+    }
+}
+
+TEST(KeyEntryPage, EscapeInAKeyFieldIsCancelInWepMode) {
+    KeyPage k(kWorldWep);
+    k.page.Wep1->TypeText("abc");
+    k.page.Wep1->SetFocus();
+    EXPECT_TRUE(k.w.main->PressKey(ui::DialogKey::Escape));
+    EXPECT_EQ(k.w.host.beeps, 0);
+    // Cancel asks before it quits; the user says no and the page stays.
+    EXPECT_EQ(k.user.texts.size(), 1u);
+    EXPECT_EQ(k.w.ActivePage(), "Page_WiFi_DataWep");
+    EXPECT_EQ(k.page.Wep1->Text(), "abc");
+}
+
 }  // namespace
 }  // namespace wiz::test
