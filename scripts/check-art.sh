@@ -11,7 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # -ffp-contract=off: no fused multiply-add, so every machine rounds alike.
-c++ -std=c++20 -O2 -ffp-contract=off -o "$work/mkart" "$root"/tools/mkart/*.cpp
+# mkart reads every bitmap back with the programs' own decoder.
+c++ -std=c++20 -O2 -ffp-contract=off -I"$root/src" -o "$work/mkart" "$root"/tools/mkart/*.cpp \
+    "$root/src/ui/bmp_decode.cpp"
 mkdir "$work/out"
 "$work/mkart" "$work/out"
 

@@ -19,7 +19,8 @@ struct Bitmap {
 
 using BitmapPtr = std::shared_ptr<const Bitmap>;
 
-// Reads the size from BMP bytes; null when they are not a BMP file.
+// Reads the size from BMP bytes; null when they are not a BMP file whose
+// headers, colour table and pixel rows fit in the bytes (ui/bmp_decode.h).
 BitmapPtr BitmapFromBmp(std::string name, std::string bytes);
 
 }  // namespace wiz::ui

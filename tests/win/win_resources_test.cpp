@@ -2,11 +2,15 @@
 // every skin bitmap, handed back as the BMP files they were made from.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/embedded_file.h"
 #include "base/text.h"
 #include "shell/kit_switches.h"
 #include "shell/skin.h"
+#include "win32/platform/wide_text.h"
 #include "win32/platform/win_resources.h"
+#include "win32/ui/dib_image.h"
 #include "win_test_support.h"
 
 namespace wiz {
@@ -28,12 +32,49 @@ TEST_F(WinResourcesTest, KitSwitchStringsAreTheBuildsValues) {
 }
 
 TEST_F(WinResourcesTest, EveryArtBitmapComesBackAsItsFile) {
-    ASSERT_GT(kEmbeddedArtCount, 0u);  // every file of resources/art must be a resource
+    ASSERT_GT(kEmbeddedArtCount, 0u);  // every built-in picture must be a resource
     for (std::size_t i = 0; i < kEmbeddedArtCount; ++i) {
         std::string bmp;
         ASSERT_TRUE(pc.resources.LoadBitmap(kEmbeddedArt[i].name, &bmp)) << kEmbeddedArt[i].name;
         EXPECT_TRUE(bmp == kEmbeddedArt[i].Text()) << kEmbeddedArt[i].name;
     }
+}
+
+// Windows' own loader takes every picture's layout (1 bit, 8 bits, RLE8, 24
+// bits) and gives the pixels the program's reader gives.
+TEST_F(WinResourcesTest, WindowsLoaderReadsEveryPictureAsTheProgramDoes) {
+    HDC screen = GetDC(nullptr);
+    for (std::size_t i = 0; i < kEmbeddedArtCount; ++i) {
+        const std::string name = kEmbeddedArt[i].name;
+        std::string bmp;
+        ASSERT_TRUE(pc.resources.LoadBitmap(name, &bmp)) << name;
+        std::shared_ptr<DibImage> own = DibImage::FromBmp(bmp);
+        ASSERT_TRUE(own) << name;
+        auto loaded = static_cast<HBITMAP>(
+            LoadImageW(GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        ASSERT_TRUE(loaded) << name;
+        BITMAP info = {};
+        GetObjectW(loaded, sizeof(info), &info);
+        EXPECT_EQ(info.bmWidth, own->Width()) << name;
+        EXPECT_EQ(info.bmHeight, own->Height()) << name;
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bi.bmiHeader.biWidth = own->Width();
+        bi.bmiHeader.biHeight = -own->Height();
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(own->Width()) * own->Height());
+        int rows = GetDIBits(screen, loaded, 0, static_cast<UINT>(own->Height()), pixels.data(), &bi, DIB_RGB_COLORS);
+        DeleteObject(loaded);
+        ASSERT_EQ(rows, own->Height()) << name;
+        int differ = 0;
+        for (int y = 0; y < own->Height(); ++y)
+            for (int x = 0; x < own->Width(); ++x)
+                if ((pixels[static_cast<std::size_t>(y) * own->Width() + x] & 0xFFFFFF) != own->Pixel(x, y)) ++differ;
+        EXPECT_EQ(differ, 0) << name;
+    }
+    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(WinResourcesTest, NamesIgnoreCase) {

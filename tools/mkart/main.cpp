@@ -11,17 +11,21 @@
 //   - frame strips AnimWait (16 x 32x32), DialerStates (3 x 16x16) and the
 //     movie stand-ins FLASHWPSLEDS, FLASHETHERNET, FLASH_2P (8 x 200x120);
 //   - program icons wizconnect.ico and boxchooser.ico (32x32, 32-bit).
-// Bitmaps are <resource name>.bmp: BITMAPINFOHEADER, 24 bits, bottom-up, no
-// compression. Pictures hold no words.
+// Bitmaps are <resource name>.bmp: BITMAPINFOHEADER, bottom-up, in the
+// smallest layout Windows reads (1 bit, 8 bits or RLE8 with a colour table,
+// else 24 bits; see bmp_writer.h); each is read back with the programs' own
+// decoder (src/ui/bmp_decode) and must give the drawn pixels. Pictures hold
+// no words.
 //
 // Output is deterministic (no randomness, no clock, own sine), so the files in
 // resources/art can be checked against a fresh run byte for byte.
 //
 // How to run:
-//   c++ -std=c++20 -O2 -ffp-contract=off -o mkart tools/mkart/*.cpp
+//   c++ -std=c++20 -O2 -ffp-contract=off -Isrc -o mkart tools/mkart/*.cpp src/ui/bmp_decode.cpp
 //   ./mkart resources/art
 // scripts/check-art.sh does both into a temporary folder and compares.
 
+#include "bmp_check.h"
 #include "bmp_writer.h"
 #include "icon_art.h"
 #include "ico_writer.h"
@@ -43,9 +47,14 @@ struct Artwork {
     std::function<std::vector<std::uint8_t>()> encode;
 };
 
+// An empty result marks a bitmap that does not read back as drawn.
 Artwork bitmap(std::string name, std::function<Image()> draw)
 {
-    return Artwork{name + ".bmp", [draw = std::move(draw)] { return encode_bmp(draw()); }};
+    return Artwork{name + ".bmp", [draw = std::move(draw)] {
+                       const Image img = draw();
+                       std::vector<std::uint8_t> bytes = encode_bmp(img);
+                       return decodes_to(bytes, img) ? bytes : std::vector<std::uint8_t>();
+                   }};
 }
 
 Artwork icon(std::string file, std::function<Image()> draw)
@@ -105,7 +114,11 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const Artwork& art : catalogue()) {
         const std::string path = dir + "/" + art.file;
-        if (!write_file(path, art.encode())) {
+        const std::vector<std::uint8_t> bytes = art.encode();
+        if (bytes.empty()) {
+            std::fprintf(stderr, "mkart: %s does not read back as drawn\n", art.file.c_str());
+            ++failures;
+        } else if (!write_file(path, bytes)) {
             std::fprintf(stderr, "mkart: cannot write %s\n", path.c_str());
             ++failures;
         }

@@ -11,8 +11,8 @@ namespace wiz::win32 {
 
 class DibImage {
 public:
-    // Null when the bytes are not a BMP file GDI can read (uncompressed or
-    // bit fields, at most 8192 pixels a side, pixel data complete).
+    // Null when the bytes are not a BMP file ui::DecodeBmp reads (palette,
+    // RLE, 16 to 32 bits; at most 8192 pixels a side; nothing missing).
     static std::shared_ptr<DibImage> FromBmp(const std::string& bytes);
     ~DibImage();
     DibImage(const DibImage&) = delete;
