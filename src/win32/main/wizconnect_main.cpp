@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/loop_scope.h"
 #include "base/text.h"
 #include "platform/pc.h"
 #include "shell/program.h"
@@ -68,11 +69,7 @@ public:
         if (hooked_ || !manager || manager->MasterForm() != &form) return;
         hooked_ = true;
         main_ = &form;
-        auto previous = manager->OnPageShown;
-        manager->OnPageShown = [this, previous](const std::string& page) {
-            if (previous) previous(page);
-            Schedule(page);
-        };
+        page_link_ = manager->OnPageShown.Connect([this](const std::string& page) { Schedule(page); });
         Schedule(manager->ActivePageName());
     }
 
@@ -80,7 +77,7 @@ private:
     void Schedule(const std::string& page) {
         if (page.empty()) return;
         int n = ++count_;
-        Loop().Post([this, n, page] {
+        token_.Post(Loop(), [this, n, page] {
             if (!main_ || !wizard::FrameManager()) return;
             char prefix[16];
             std::snprintf(prefix, sizeof prefix, "%02d-", n);
@@ -93,6 +90,8 @@ private:
     bool hooked_ = false;
     ui::Form* main_ = nullptr;
     int count_ = 0;
+    Connection page_link_;
+    LoopToken token_;  // a picture not taken yet is dropped with this object
 };
 
 // The short note left when the program stops on an error nobody caught.
