@@ -39,8 +39,8 @@ private:
     std::shared_ptr<const char> alive_ = std::make_shared<const char>();
 };
 
-// A loop timer that stops when it goes. One-shot or periodic; starting it
-// again replaces the previous run.
+// A loop timer that stops when it goes (the loop outlives it). One-shot or
+// periodic; starting it again replaces the previous run.
 class ScopedTimer {
 public:
     ScopedTimer() = default;
