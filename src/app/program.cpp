@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/sim_loop.h"
+#include "base/event_loop.h"
 #include "base/trace.h"
 #include "platform/pc.h"
 #include "shell/application.h"
@@ -62,7 +62,7 @@ bool RunMessageLoop() {
     while (!Application.Terminated()) {
         try {
             Loop().Run();
-        } catch (const SimStalled&) {
+        } catch (const LoopFailure&) {
             throw;
         } catch (...) {
             ReportUnhandled("Message loop", std::current_exception());
@@ -89,7 +89,7 @@ int RunWizconnect() {
     try {
         main = std::make_unique<TFormWZ>();
         main->FormCreate();
-    } catch (const SimStalled&) {
+    } catch (const LoopFailure&) {
         throw;
     } catch (...) {
         // A start-up that failed half-way would leave a hidden window for ever.
@@ -101,7 +101,7 @@ int RunWizconnect() {
     if (!Application.Terminated() && !RunMessageLoop()) exit_code = 1;
     try {
         if (main) main->FormDestroy();
-    } catch (const SimStalled&) {
+    } catch (const LoopFailure&) {
         throw;
     } catch (...) {
         ReportUnhandled("FormDestroy", std::current_exception());

@@ -45,10 +45,7 @@ Autopilot::Autopilot(EventHub& hub, UiWatch& ui, Performer& performer, UserProfi
     : hub_(hub), ui_(ui), performer_(performer), profile_(std::move(profile)), think_ms_(think_ms),
       enabled_(enabled) {}
 
-Autopilot::~Autopilot() {
-    if (timer_) hub_.Loop().StopTimer(timer_);
-    if (patience_) hub_.Loop().StopTimer(patience_);
-}
+Autopilot::~Autopilot() = default;
 
 void Autopilot::OnEvent(const Event& e) {
     if (e.kind == "page") {
@@ -57,20 +54,14 @@ void Autopilot::OnEvent(const Event& e) {
         typed_key_ = false;
         lists_done_.clear();
         Schedule(true);
-        if (patience_) hub_.Loop().StopTimer(patience_);
-        patience_ = 0;
-        if (enabled_)
-            patience_ = hub_.Loop().StartTimer(kPatienceMs, false, [this] {
-                patience_ = 0;
-                LosePatience();
-            });
+        patience_.Stop();
+        if (enabled_) patience_.Start(hub_.Loop(), kPatienceMs, false, [this] { LosePatience(); });
     } else if (e.kind == "dialog") {
         ++dialog_visit_;
         Schedule(true);
     } else if (e.kind == "end") {
         ended_ = true;
-        if (patience_) hub_.Loop().StopTimer(patience_);
-        patience_ = 0;
+        patience_.Stop();
     }
 }
 
@@ -79,22 +70,15 @@ void Autopilot::SetEnabled(bool on) {
     if (on) {
         claimed_page_ = claimed_dialog_ = -1;
         Schedule(false);
-    } else if (timer_) {
-        hub_.Loop().StopTimer(timer_);
-        timer_ = 0;
+    } else {
+        timer_.Stop();
     }
 }
 
 void Autopilot::Schedule(bool restart) {
     if (!enabled_ || gave_up_ || ended_) return;
-    if (timer_) {
-        if (!restart) return;
-        hub_.Loop().StopTimer(timer_);
-    }
-    timer_ = hub_.Loop().StartTimer(think_ms_, false, [this] {
-        timer_ = 0;
-        Step();
-    });
+    if (timer_.Active() && !restart) return;
+    timer_.Start(hub_.Loop(), think_ms_, false, [this] { Step(); });
 }
 
 void Autopilot::GiveUp(const std::string& why) {

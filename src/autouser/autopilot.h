@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/loop_scope.h"
 #include "autouser/event_hub.h"
 #include "autouser/performer.h"
 #include "autouser/script.h"
@@ -68,8 +69,8 @@ private:
     bool enabled_;
     bool gave_up_ = false;
     bool ended_ = false;
-    TimerId timer_ = 0;
-    TimerId patience_ = 0;
+    ScopedTimer timer_;
+    ScopedTimer patience_;
     int page_visit_ = 0;
     int dialog_visit_ = 0;
     int claimed_page_ = -1;

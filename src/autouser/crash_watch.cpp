@@ -10,10 +10,7 @@ void CrashWatch::OnEvent(const Event& e) {
         return;
     ++reports_;
     pending_.push_back(e.Text("path"));
-    std::weak_ptr<bool> alive = alive_;
-    hub_.Loop().Post([this, alive] {
-        if (!alive.expired()) Flush();
-    });
+    token_.Post(hub_.Loop(), [this] { Flush(); });
 }
 
 void CrashWatch::Flush() {

@@ -4,10 +4,10 @@
 // "crash_report" event with where the error escaped and its text (the report
 // file holds no secret). The file is read once its writing is over: on the
 // loop soon after, or at the latest when the run ends (Flush).
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/loop_scope.h"
 #include "sim/sim_pc.h"
 #include "autouser/event_hub.h"
 
@@ -34,7 +34,7 @@ private:
     int reports_ = 0;
     std::string first_;
     std::vector<std::string> pending_;  // report files written, not read yet
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LoopToken token_;
 };
 
 }  // namespace wiz::autouser

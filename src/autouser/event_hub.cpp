@@ -6,8 +6,6 @@ EventHub::EventHub(EventLoop& loop, SimLoop* virtual_loop) : loop_(loop), virtua
     last_tick_ = loop_.TickCount();
 }
 
-EventHub::~EventHub() { *alive_ = false; }
-
 std::uint64_t EventHub::NowMs() {
     if (virtual_loop_) return virtual_loop_->Now();
     std::uint32_t tick = loop_.TickCount();
@@ -26,9 +24,7 @@ void EventHub::Emit(Event e) {
 void EventHub::Wake() {
     if (wake_posted_) return;
     wake_posted_ = true;
-    std::weak_ptr<bool> alive = alive_;
-    loop_.Post([this, alive] {
-        if (alive.expired()) return;
+    token_.Post(loop_, [this] {
         wake_posted_ = false;
         std::vector<EventListener*> listeners = listeners_;
         for (EventListener* l : listeners) l->OnUiChanged();

@@ -3,10 +3,10 @@
 // time on a SimLoop, else the loop's tick count since the start), redacts
 // them and hands them to every listener in the order they were added.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "base/event_loop.h"
+#include "base/loop_scope.h"
 #include "base/sim_loop.h"
 #include "autouser/transcript.h"
 
@@ -16,7 +16,6 @@ class EventHub {
 public:
     // `virtual_loop`: the same loop when it keeps virtual time, else null.
     EventHub(EventLoop& loop, SimLoop* virtual_loop);
-    ~EventHub();
     EventHub(const EventHub&) = delete;
     EventHub& operator=(const EventHub&) = delete;
 
@@ -35,7 +34,7 @@ private:
     std::uint64_t real_ms_ = 0;
     std::vector<EventListener*> listeners_;
     bool wake_posted_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LoopToken token_;
 };
 
 }  // namespace wiz::autouser

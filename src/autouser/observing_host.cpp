@@ -3,18 +3,18 @@
 namespace wiz::autouser {
 
 void ObservingHost::FormDestroyed(ui::Form& form) {
-    if (OnFormDestroyed) OnFormDestroyed(form);
+    OnFormDestroyed.Emit(form);
     inner_.FormDestroyed(form);
 }
 
 void ObservingHost::ControlChanged(ui::Control& control, ui::Prop what) {
     inner_.ControlChanged(control, what);
-    if (OnControlChanged) OnControlChanged(control, what);
+    OnControlChanged.Emit(control, what);
 }
 
 void ObservingHost::ControlAdded(ui::Control& control) {
     inner_.ControlAdded(control);
-    if (OnControlAdded) OnControlAdded(control);
+    OnControlAdded.Emit(control);
 }
 
 }  // namespace wiz::autouser

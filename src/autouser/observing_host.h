@@ -1,9 +1,8 @@
 #pragma once
 // A UiHost that passes every call on to the host it wraps (the headless host
-// or the Win32 renderer) and tells a watcher about control changes, controls
+// or the Win32 renderer) and tells its watchers about control changes, controls
 // added and forms destroyed, which the UI observers do not hear.
-#include <functional>
-
+#include "base/signal.h"
 #include "ui/ui_host.h"
 
 namespace wiz::autouser {
@@ -13,9 +12,11 @@ public:
     explicit ObservingHost(ui::UiHost& inner) : inner_(inner) {}
     ui::UiHost& Inner() { return inner_; }
 
-    std::function<void(ui::Control&, ui::Prop)> OnControlChanged;
-    std::function<void(ui::Control&)> OnControlAdded;
-    std::function<void(ui::Form&)> OnFormDestroyed;
+    // Told after the inner host heard the change or the new control, before
+    // it hears that a form is destroyed.
+    Signal<ui::Control&, ui::Prop> OnControlChanged;
+    Signal<ui::Control&> OnControlAdded;
+    Signal<ui::Form&> OnFormDestroyed;
 
     void FormShown(ui::Form& form, bool modal) override { inner_.FormShown(form, modal); }
     void FormHidden(ui::Form& form) override { inner_.FormHidden(form); }

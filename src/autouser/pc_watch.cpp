@@ -69,26 +69,16 @@ std::string RegValueText(const platform::RegValue& v) {
 }
 
 PcWatch::PcWatch(EventHub& hub, sim::SimPc& pc) : hub_(hub) {
-    std::weak_ptr<bool> alive = alive_;
-    auto prev_started = pc.processes.OnStarted;
-    pc.processes.OnStarted = [this, alive, prev_started](const sim::SimStart& s) {
-        if (prev_started) prev_started(s);
-        if (alive.expired()) return;
+    links_.push_back(pc.processes.OnStarted.Connect([this](const sim::SimStart& s) {
         Event e("program_started");
         e.Set("program", s.program).Set("arguments", s.arguments).Set("folder", s.working_dir);
         if (s.shell_open) e.Set("shell", true);
         hub_.Emit(std::move(e));
-    };
-    auto prev_terminated = pc.processes.OnTerminated;
-    pc.processes.OnTerminated = [this, alive, prev_terminated](const sim::SimProcess& p) {
-        if (prev_terminated) prev_terminated(p);
-        if (alive.expired()) return;
+    }));
+    links_.push_back(pc.processes.OnTerminated.Connect([this](const sim::SimProcess& p) {
         hub_.Emit(Event("process_ended").Set("path", p.path).Set("pid", static_cast<std::int64_t>(p.pid)));
-    };
-    auto prev_registry = pc.registry.OnChange;
-    pc.registry.OnChange = [this, alive, prev_registry](const sim::SimRegistry::Change& c) {
-        if (prev_registry) prev_registry(c);
-        if (alive.expired()) return;
+    }));
+    links_.push_back(pc.registry.OnChange.Connect([this](const sim::SimRegistry::Change& c) {
         if (c.whole_key) {
             hub_.Emit(Event(c.deleted ? "registry_key_deleted" : "registry_key_created").Set("key", c.key));
             return;
@@ -102,13 +92,10 @@ PcWatch::PcWatch(EventHub& hub, sim::SimPc& pc) : hub_(hub) {
         e.Set("key", c.key).Set("name", name).Set("type", RegTypeName(c.value.type));
         e.Set("value", RegValueText(c.value));
         hub_.Emit(std::move(e));
-    };
-    auto prev_files = pc.files.OnChange;
-    pc.files.OnChange = [this, alive, prev_files](const std::string& what, const std::string& path) {
-        if (prev_files) prev_files(what, path);
-        if (alive.expired()) return;
+    }));
+    links_.push_back(pc.files.OnChange.Connect([this](const std::string& what, const std::string& path) {
         hub_.Emit(Event("file_" + what).Set("path", path));
-    };
+    }));
 }
 
 }  // namespace wiz::autouser

@@ -1,11 +1,11 @@
 #pragma once
 // Watches the simulated PC: programs started and processes ended, registry
-// values written or deleted (shown typed), files written or deleted. Chains
-// on the PC's notifications, passing them on to any hook that was there
-// before; once the watch is gone its links only pass the calls on.
-#include <functional>
-#include <memory>
+// values written or deleted (shown typed), files written or deleted, as the
+// PC's notifications tell them while the watch lives.
 #include <string>
+#include <vector>
+
+#include "base/connection.h"
 
 #include "platform/registry.h"
 #include "sim/sim_pc.h"
@@ -21,7 +21,7 @@ public:
 
 private:
     EventHub& hub_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<Connection> links_;
 };
 
 // "REG_SZ", "REG_DWORD", ...

@@ -22,10 +22,7 @@ std::string WhyNotUsable(const ui::Control& c) {
 
 }  // namespace
 
-Performer::~Performer() {
-    for (auto& [id, s] : sequences_)
-        if (s.timer) hub_.Loop().StopTimer(s.timer);
-}
+Performer::~Performer() = default;
 
 void Performer::Run(const std::vector<Action>& actions, const std::string& source, std::uint32_t first_delay_ms,
                     std::function<void()> done) {
@@ -62,12 +59,12 @@ bool Performer::Pending(const std::string& source) const {
 void Performer::Arm(int id, std::uint32_t delay) {
     auto it = sequences_.find(id);
     if (it == sequences_.end()) return;
-    it->second.timer = hub_.Loop().StartTimer(delay, false, [this, id] { Fire(id); });
+    it->second.timer.Start(hub_.Loop(), delay, false, [this, id] { Fire(id); });
 }
 
 void Performer::FinishIfDone(int id) {
     auto it = sequences_.find(id);
-    if (it == sequences_.end() || !it->second.steps.empty() || it->second.timer) return;
+    if (it == sequences_.end() || !it->second.steps.empty() || it->second.timer.Active()) return;
     std::function<void()> done = std::move(it->second.done);
     sequences_.erase(it);
     if (done) done();
@@ -77,7 +74,6 @@ void Performer::Fire(int id) {
     auto it = sequences_.find(id);
     if (it == sequences_.end()) return;
     Sequence& s = it->second;
-    s.timer = 0;
     if (hub_.Loop().Terminated()) s.steps.clear();
     if (s.steps.empty()) {
         FinishIfDone(id);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/loop_scope.h"
 #include "autouser/event_hub.h"
 #include "autouser/script.h"
 #include "autouser/ui_watch.h"
@@ -53,7 +54,7 @@ private:
     struct Sequence {
         std::string source;
         std::deque<Step> steps;
-        TimerId timer = 0;
+        ScopedTimer timer;
         std::function<void()> done;
     };
 

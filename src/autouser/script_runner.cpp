@@ -11,19 +11,13 @@ ScriptRunner::ScriptRunner(EventHub& hub, Performer& performer, Autopilot& autop
         if (r.trigger != Rule::Trigger::At) continue;
         std::uint64_t delay = r.at_ms > now ? r.at_ms - now : 0;
         const Rule* rule = &r;
-        std::size_t slot = at_timers_.size();
-        at_timers_.push_back(0);
-        at_timers_[slot] = hub_.Loop().StartTimer(static_cast<std::uint32_t>(delay), false, [this, rule, slot] {
-            at_timers_[slot] = 0;
-            Fire(*rule, 0);
-        });
+        at_timers_.emplace_back();
+        at_timers_.back().Start(hub_.Loop(), static_cast<std::uint32_t>(delay), false,
+                                [this, rule] { Fire(*rule, 0); });
     }
 }
 
-ScriptRunner::~ScriptRunner() {
-    for (TimerId t : at_timers_)
-        if (t) hub_.Loop().StopTimer(t);
-}
+ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::OnEvent(const Event& e) {
     if (e.kind == "page") {

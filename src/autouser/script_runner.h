@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/loop_scope.h"
 #include "autouser/autopilot.h"
 #include "autouser/event_hub.h"
 #include "autouser/performer.h"
@@ -31,7 +32,7 @@ private:
     Autopilot& autopilot_;
     Script script_;
     std::map<std::string, int> shown_;  // lower-case page name -> times shown
-    std::vector<TimerId> at_timers_;
+    std::vector<ScopedTimer> at_timers_;
     int firings_ = 0;
 };
 

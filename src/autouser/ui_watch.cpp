@@ -23,9 +23,9 @@ std::string PlainOf(ui::Control* c) { return c ? c->PlainText() : std::string();
 }  // namespace
 
 UiWatch::UiWatch(EventHub& hub) : hub_(hub), previous_host_(ui::Host()), host_(previous_host_) {
-    host_.OnControlChanged = [this](ui::Control& c, ui::Prop p) { ControlChanged(c, p); };
-    host_.OnControlAdded = [this](ui::Control& c) { ControlAdded(c); };
-    host_.OnFormDestroyed = [this](ui::Form& f) { FormDestroyed(f); };
+    host_links_[0] = host_.OnControlChanged.Connect([this](ui::Control& c, ui::Prop p) { ControlChanged(c, p); });
+    host_links_[1] = host_.OnControlAdded.Connect([this](ui::Control& c) { ControlAdded(c); });
+    host_links_[2] = host_.OnFormDestroyed.Connect([this](ui::Form& f) { FormDestroyed(f); });
     ui::InstallHost(&host_);
     ui::AddObserver(this);
     HookManager();
@@ -34,8 +34,6 @@ UiWatch::UiWatch(EventHub& hub) : hub_(hub), previous_host_(ui::Host()), host_(p
 UiWatch::~UiWatch() {
     ui::RemoveObserver(this);
     if (&ui::Host() == &host_) ui::InstallHost(&previous_host_);
-    // The page hook stays: someone may have chained on it since; once this
-    // watch is gone it only passes the call on.
 }
 
 ui::Form* UiWatch::VisibleForm(const std::string& name) const {
@@ -122,12 +120,7 @@ void UiWatch::HookManager() {
     wizard::TFm_Frame_Manager* m = wizard::FrameManager();
     if (!m || m == manager_) return;
     manager_ = m;
-    std::weak_ptr<bool> alive = alive_;
-    auto prev = m->OnPageShown;
-    m->OnPageShown = [this, alive, prev](const std::string& name) {
-        if (prev) prev(name);
-        if (!alive.expired()) PageShown(name);
-    };
+    page_link_ = m->OnPageShown.Connect([this](const std::string& name) { PageShown(name); });
 }
 
 void UiWatch::PageShown(const std::string& name) {
@@ -222,9 +215,7 @@ void UiWatch::CheckWindows() {
 void UiWatch::PostOnce(bool& flag, void (UiWatch::*check)()) {
     if (flag) return;
     flag = true;
-    std::weak_ptr<bool> alive = alive_;
-    hub_.Loop().Post([this, alive, &flag, check] {
-        if (alive.expired()) return;
+    token_.Post(hub_.Loop(), [this, &flag, check] {
         flag = false;
         (this->*check)();
     });

@@ -1,15 +1,16 @@
 #pragma once
 // Watches what a user sees: the main window's pages (through the page
-// manager's OnPageShown hook: name, title, visible buttons, cancel caption),
+// manager's OnPageShown signal: name, title, visible buttons, cancel caption),
 // the message window (text, buttons, the answer), the wait window (text,
 // changes, closing) and any other window by name and caption, with the
 // changes of its labels and buttons (the connection-progress window's state).
 // Wraps the installed UiHost for its lifetime to hear control changes.
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/connection.h"
+#include "base/loop_scope.h"
 #include "autouser/event_hub.h"
 #include "autouser/observing_host.h"
 #include "ui/form.h"
@@ -73,7 +74,9 @@ private:
     std::map<ui::Form*, WindowState> windows_;
     bool page_check_posted_ = false;
     bool windows_check_posted_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Connection host_links_[3];
+    Connection page_link_;
+    LoopToken token_;
 };
 
 }  // namespace wiz::autouser

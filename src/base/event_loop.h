@@ -11,6 +11,14 @@ namespace wiz {
 
 using TimerId = std::uint64_t;
 
+// The loop itself cannot go on (the simulated loop's stall and time bound,
+// among others). Not an error of a handler: the program does not report it
+// and go on, it lets it through to its caller.
+class LoopFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class EventLoop {
 public:
     virtual ~EventLoop() = default;

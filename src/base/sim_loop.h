@@ -15,9 +15,9 @@
 
 namespace wiz {
 
-class SimStalled : public std::runtime_error {
+class SimStalled : public LoopFailure {
 public:
-    using std::runtime_error::runtime_error;
+    using LoopFailure::LoopFailure;
 };
 
 class SimLoop : public EventLoop {

@@ -78,7 +78,6 @@ public:
     void Send(std::string_view label, std::string_view value);
     void Send(std::string_view label, bool value);
     void Send(std::string_view label, long long value);
-    void SendInt(std::string_view label, long long value) { Send(label, value); }
     void Warning(std::string_view text) { Emit(TraceKind::Warning, text); }
     void Error(std::string_view text) { Emit(TraceKind::Error, text); }
 

@@ -20,12 +20,8 @@ inline constexpr WinError kErrorInvalidParameter = 87;
 inline constexpr WinError kErrorInsufficientBuffer = 122;
 inline constexpr WinError kErrorInvalidName = 123;
 inline constexpr WinError kErrorAlreadyExists = 183;
-inline constexpr WinError kErrorMoreData = 234;
-inline constexpr WinError kErrorNoMoreItems = 259;
 inline constexpr WinError kErrorBadPathname = 161;
-inline constexpr WinError kErrorDirNotEmpty = 145;
 inline constexpr WinError kErrorKeyDeleted = 1018;
-inline constexpr WinError kErrorResourceNameNotFound = 1814;
 inline constexpr WinError kErrorResourceTypeNotFound = 1813;
 
 }  // namespace wiz::platform

@@ -22,18 +22,14 @@ void PageScreenshots::OnFormShown(ui::Form& form, bool) {
     if (hooked_ || !manager || manager->MasterForm() != &form) return;
     hooked_ = true;
     main_ = &form;
-    auto previous = manager->OnPageShown;
-    manager->OnPageShown = [this, previous](const std::string& page) {
-        if (previous) previous(page);
-        Schedule(page);
-    };
+    page_link_ = manager->OnPageShown.Connect([this](const std::string& page) { Schedule(page); });
     Schedule(manager->ActivePageName());
 }
 
 void PageScreenshots::Schedule(const std::string& page) {
     if (page.empty()) return;
     int n = ++count_;
-    Loop().Post([this, n, page] {
+    token_.Post(Loop(), [this, n, page] {
         if (!main_ || !wizard::FrameManager()) return;
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", n);

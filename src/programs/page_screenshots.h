@@ -3,6 +3,8 @@
 // settled (the next turn of the loop): <folder>\<NN>-<page name>.bmp.
 #include <string>
 
+#include "base/connection.h"
+#include "base/loop_scope.h"
 #include "ui/ui_host.h"
 
 namespace wiz::programs {
@@ -22,6 +24,8 @@ private:
     bool hooked_ = false;
     ui::Form* main_ = nullptr;
     int count_ = 0;
+    Connection page_link_;
+    LoopToken token_;  // a picture not taken yet is dropped with this object
 };
 
 }  // namespace wiz::programs

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base/sim_loop.h"
+#include "base/event_loop.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "platform/pc.h"
@@ -103,7 +103,7 @@ void ShowErrorDialog(const TCrashReport& report, const std::string& path) {
                        "<BR><BR>Rapport : " + HtmlEscape(path);
     try {
         ShowDialog("", text, kDialogError, true);
-    } catch (const SimStalled&) {
+    } catch (const LoopFailure&) {
         throw;
     } catch (...) {
         // The dialog itself failed: the report file is written already.
@@ -179,7 +179,7 @@ void ReportUnhandled(const std::string& where, std::exception_ptr error) {
             else Trace().Error("Cannot write the crash report " + path);
         }
         if (report.show_dialog) ShowErrorDialog(report, path);
-    } catch (const SimStalled&) {
+    } catch (const LoopFailure&) {
         throw;
     } catch (...) {
         // The reporter must not fail in turn.

@@ -28,8 +28,8 @@ struct TCrashReport {
 // templates are filled with the product name and the program version.
 void EurekaLogExceptionNotify(TCrashReport& report);
 
-// Reports an error that escaped `where`. Only the simulation's own guard
-// (SimStalled) passes through; nothing else is thrown.
+// Reports an error that escaped `where`. Only a failure of the loop itself
+// (LoopFailure) passes through; nothing else is thrown.
 void ReportUnhandled(const std::string& where, std::exception_ptr error);
 
 // The report file: in the user's data folder when it exists, else beside the program.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
 #include "platform/file_system.h"
 #include "sim/faults.h"
 
@@ -40,7 +41,7 @@ public:
     platform::WinError DeleteFile(const std::string& path) override;
     platform::WinError CreateDirectory(const std::string& path) override;
 
-    std::function<void(const std::string& what, const std::string& path)> OnChange;
+    Signal<const std::string& /*what*/, const std::string& /*path*/> OnChange;
 
 private:
     struct MountPoint {

@@ -14,9 +14,8 @@ InstanceClaim SimInstanceChannel::Claim(const std::vector<std::string>& params, 
     if (faults_.Check("Instance.Send") || !receiver_ || !loop_) return InstanceClaim::NotDelivered;
     handed_over.push_back(params);
     // Delivered later, on the running start's loop, unless it has ended by then.
-    std::uint64_t generation = generation_;
-    loop_->Post([this, generation, params] {
-        if (generation == generation_ && receiver_) receiver_(params);
+    delivery_.Post(*loop_, [this, params] {
+        if (receiver_) receiver_(params);
     });
     return InstanceClaim::HandedOver;
 }
@@ -24,20 +23,17 @@ InstanceClaim SimInstanceChannel::Claim(const std::vector<std::string>& params, 
 void SimInstanceChannel::Release() {
     claimed_ = false;
     receiver_ = nullptr;
-    ++generation_;
+    delivery_.Revoke();
 }
 
 void SimInstanceChannel::ScheduleLaterStart(std::uint32_t at_ms, std::vector<std::string> params) {
     if (!loop_) return;
-    later_starts_.push_back(loop_->StartTimer(at_ms, false, [this, params] {
+    later_starts_.emplace_back();
+    later_starts_.back().Start(*loop_, at_ms, false, [this, params] {
         if (claimed_) Claim(params, nullptr);
-    }));
+    });
 }
 
-void SimInstanceChannel::CancelLaterStarts() {
-    if (loop_)
-        for (TimerId id : later_starts_) loop_->StopTimer(id);
-    later_starts_.clear();
-}
+void SimInstanceChannel::CancelLaterStarts() { later_starts_.clear(); }
 
 }  // namespace wiz::sim

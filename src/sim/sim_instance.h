@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/event_loop.h"
+#include "base/loop_scope.h"
 #include "platform/instance.h"
 #include "sim/faults.h"
 
@@ -39,8 +40,8 @@ private:
     EventLoop* loop_ = nullptr;
     bool claimed_ = false;
     Receiver receiver_;
-    std::uint64_t generation_ = 0;  // changes at every release
-    std::vector<TimerId> later_starts_;
+    LoopToken delivery_;  // revoked at every release
+    std::vector<ScopedTimer> later_starts_;
 };
 
 }  // namespace wiz::sim

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
 #include "platform/processes.h"
 #include "sim/faults.h"
 
@@ -55,7 +56,7 @@ public:
     std::function<bool(const std::string&)> ProgramExists;
     std::map<std::string, SimProgramBehaviour> behaviours;  // by lower-case file name
     std::vector<SimStart> started;
-    std::function<void(const SimStart&)> OnStarted;
+    Signal<const SimStart&> OnStarted;
 
     // Adds a running process; returns its identifier.
     std::uint32_t Start(const std::string& path, bool protected_process = false);
@@ -65,7 +66,7 @@ public:
 
     bool psapi = true;
     std::vector<SimProcess> table;
-    std::function<void(const SimProcess&)> OnTerminated;
+    Signal<const SimProcess&> OnTerminated;
 
 private:
     const SimProcess* Find(std::uint32_t pid) const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
 #include "platform/registry.h"
 #include "sim/faults.h"
 
@@ -40,7 +41,7 @@ public:
         platform::RegValue value;
         bool whole_key = false;  // the key itself was created or deleted
     };
-    std::function<void(const Change&)> OnChange;
+    Signal<const Change&> OnChange;
 
     struct Node {
         std::string name;

@@ -22,9 +22,6 @@ using Color = std::uint32_t;  // 0xRRGGBB
 inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kGray = 0x808080;
-inline constexpr Color kGreen = 0x008000;
-inline constexpr Color kRed = 0xFF0000;
-inline constexpr Color kFuchsia = 0xFF00FF;
 inline constexpr Color kButtonFace = 0xF0F0F0;
 
 struct Font {

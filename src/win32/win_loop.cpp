@@ -25,7 +25,23 @@ bool RegisterLoopClass(WNDPROC proc) {
 
 DWORD Slice(DWORD rest) { return std::min<DWORD>(10, rest); }
 
+bool IsSignalled(HANDLE h) {
+    DWORD r = WaitForSingleObject(h, 0);
+    return r == WAIT_OBJECT_0 || r == WAIT_ABANDONED;
+}
+
+bool Contains(const std::vector<HANDLE>& handles, HANDLE h) {
+    return std::find(handles.begin(), handles.end(), h) != handles.end();
+}
+
 }  // namespace
+
+struct Win32Loop::HandleWatch : Link {
+    HANDLE handle = nullptr;
+    std::shared_ptr<const std::function<void()>> fn;  // kept by a run under way
+    void Unlink() override { fn.reset(); }
+    bool Linked() const override { return fn != nullptr; }
+};
 
 Win32Loop::Win32Loop() {
     InitializeCriticalSection(&lock_);
@@ -88,6 +104,7 @@ bool Win32Loop::Dispatch(MSG& msg) {
 
 void Win32Loop::ProcessMessages() {
     RethrowDeferred();
+    RunWatches(nullptr);
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (!Dispatch(msg)) break;
@@ -100,7 +117,7 @@ void Win32Loop::PumpedWait(std::uint32_t ms) {
     while (!terminated_) {
         DWORD elapsed = GetTickCount() - start;
         if (elapsed >= ms) break;
-        MsgWaitForMultipleObjectsEx(0, nullptr, Slice(ms - elapsed), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        Wait(Slice(ms - elapsed), QS_ALLINPUT);
         ProcessMessages();
     }
 }
@@ -127,9 +144,73 @@ void Win32Loop::RunUntil(const std::function<bool()>& done) {
     while (!terminated_ && !done()) {
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (!Dispatch(msg)) break;
+            RunWatches(nullptr);  // a busy queue does not keep the handles waiting
             continue;
         }
-        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        Wait(INFINITE, QS_ALLINPUT);
+    }
+}
+
+Connection Win32Loop::WatchHandle(HANDLE handle, std::function<void()> fn) {
+    if (!handle || handle == INVALID_HANDLE_VALUE || !fn) return Connection();
+    std::vector<HANDLE> handles = WatchedHandles();
+    if (!Contains(handles, handle) && handles.size() >= kMaxWatchedHandles) return Connection();
+    auto watch = std::make_shared<HandleWatch>();
+    watch->handle = handle;
+    watch->fn = std::make_shared<const std::function<void()>>(std::move(fn));
+    watches_.push_back(watch);
+    return Connection(std::weak_ptr<Link>(watch));
+}
+
+std::vector<HANDLE> Win32Loop::WatchedHandles() {
+    std::erase_if(watches_, [](const std::shared_ptr<HandleWatch>& w) { return !w->fn; });
+    std::vector<HANDLE> handles;
+    for (const auto& w : watches_)
+        if (!Contains(handles, w->handle)) handles.push_back(w->handle);
+    return handles;
+}
+
+void Win32Loop::Wait(DWORD ms, DWORD mask) {
+    std::vector<HANDLE> handles = WatchedHandles();
+    auto n = static_cast<DWORD>(handles.size());
+    DWORD r = MsgWaitForMultipleObjectsEx(n, n ? handles.data() : nullptr, ms, mask, MWMO_INPUTAVAILABLE);
+    if (r == WAIT_FAILED) {
+        // A watched handle was closed: its watches end, and this time only messages are awaited.
+        DropInvalidHandles();
+        MsgWaitForMultipleObjectsEx(0, nullptr, ms, mask, MWMO_INPUTAVAILABLE);
+        return;
+    }
+    if (r < WAIT_OBJECT_0 + n) RunWatches(handles[r - WAIT_OBJECT_0]);
+    else if (r >= WAIT_ABANDONED_0 && r < WAIT_ABANDONED_0 + n) RunWatches(handles[r - WAIT_ABANDONED_0]);
+}
+
+void Win32Loop::RunWatches(HANDLE signalled) {
+    if (watches_.empty()) return;
+    // The watches may change while they run: the run goes over those of now,
+    // skipping any that ends meanwhile.
+    std::vector<std::shared_ptr<HandleWatch>> watches = watches_;
+    std::vector<HANDLE> checked;
+    for (const auto& first : watches) {
+        HANDLE h = first->handle;
+        if (Contains(checked, h)) continue;
+        checked.push_back(h);
+        bool live = false;
+        for (const auto& w : watches) live = live || (w->handle == h && w->fn);
+        // Polled one handle at a time, so an exception of a watch leaves the
+        // later handles signalled for the next turn.
+        if (!live || (h != signalled && !IsSignalled(h))) continue;
+        for (const auto& w : watches) {
+            if (w->handle != h) continue;
+            std::shared_ptr<const std::function<void()>> fn = w->fn;
+            if (fn) (*fn)();
+        }
+    }
+}
+
+void Win32Loop::DropInvalidHandles() {
+    for (const auto& w : watches_) {
+        DWORD flags = 0;
+        if (!GetHandleInformation(w->handle, &flags)) w->Unlink();
     }
 }
 

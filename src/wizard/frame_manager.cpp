@@ -176,7 +176,7 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
         TraceButtons();
         if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
         if (target->OnAfterDisplay()) target->OnAfterDisplay()(sender);
-        if (OnPageShown) OnPageShown(registry_[static_cast<std::size_t>(t)].first);
+        OnPageShown.Emit(registry_[static_cast<std::size_t>(t)].first);
         return;
     }
     if (!forced) {
@@ -200,7 +200,7 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
     BCancel->SetCaption(Str(cancel_is_quit ? "Button_Quit" : "Button_Cancel"));
     CodeSite.Send("Switching Page...");
     page_control_->SetActivePageIndex(t);
-    if (OnPageShown) OnPageShown(registry_[static_cast<std::size_t>(t)].first);
+    OnPageShown.Emit(registry_[static_cast<std::size_t>(t)].first);
     if (target->OnAfterDisplay()) target->OnAfterDisplay()(sender);
     // The handler may itself have moved on to another page.
     if (ui::TabSheet* tab = page_control_->ActivePage()) tab->Repaint();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
 #include "base/trace.h"
 #include "shell/lang_table.h"
 #include "ui/control.h"
@@ -64,8 +65,9 @@ public:
     shell::LangTable LangLinked{"TFm_Frame_Manager"};
     TraceChannel CodeSite{"Frame_Manager", false};
 
-    // Told after every switch that showed a page (name, and whether it was a re-fire on the same page).
-    std::function<void(const std::string& page_name)> OnPageShown;
+    // Told the page's registry name after every switch that showed a page
+    // (a switch to the page already showing tells it again).
+    Signal<const std::string&> OnPageShown;
 
     ui::Form* MasterForm() const { return master_form_; }
     TraceChannel* MasterCodeSite() const { return master_code_site_; }

@@ -14,9 +14,6 @@ class Control;
 
 namespace wiz::wizard {
 
-// {40233B56-616B-4C06-B8D0-9C5B39FF505E}
-inline constexpr const char* kIFm_QdGuid = "{40233B56-616B-4C06-B8D0-9C5B39FF505E}";
-
 using TNotifyEvent = std::function<void(ui::Control* sender)>;
 
 class IFm_Qd {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "win32/platform/windows_api.h"
@@ -28,8 +29,32 @@ protected:
         loop.StopTimer(guard);
         return !gave_up;
     }
+    // RunUntil with a single one-shot guard at `ms`: nothing but the guard and
+    // what the test arranges can wake the wait. False when it was given up.
+    bool RunUntilWithin(const std::function<bool()>& done, std::uint32_t ms = 5000) {
+        bool gave_up = false;
+        TimerId guard = loop.StartTimer(ms, false, [&] { gave_up = true; });
+        loop.RunUntil([&] { return gave_up || done(); });
+        loop.StopTimer(guard);
+        return !gave_up;
+    }
     Win32Loop loop;
 };
+
+// Events closed at the end of the test.
+struct Events {
+    ~Events() {
+        for (HANDLE h : handles) CloseHandle(h);
+    }
+    HANDLE Make(bool manual_reset) {
+        HANDLE h = CreateEventW(nullptr, manual_reset ? TRUE : FALSE, FALSE, nullptr);
+        if (h) handles.push_back(h);
+        return h;
+    }
+    std::vector<HANDLE> handles;
+};
+
+bool Signalled(HANDLE h) { return WaitForSingleObject(h, 0) == WAIT_OBJECT_0; }
 
 TEST_F(Win32LoopTest, TimersFireInsidePumpedWait) {
     int periodic = 0, once = 0;
@@ -145,6 +170,123 @@ TEST_F(Win32LoopTest, ExceptionOfAHandlerReachesTheWaitsCaller) {
     // The loop goes on afterwards.
     loop.Post([&] { after = true; });
     EXPECT_TRUE(RunUntilOrGiveUp([&] { return after; }));
+}
+
+DWORD WINAPI SignalFromThread(void* event) {
+    SetEvent(static_cast<HANDLE>(event));
+    return 0;
+}
+
+// Signals the event from another thread and waits until that thread is over.
+bool SignalFromAnotherThread(HANDLE event) {
+    HANDLE thread = CreateThread(nullptr, 0, &SignalFromThread, event, 0, nullptr);
+    if (!thread) return false;
+    bool over = WaitForSingleObject(thread, 5000) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    return over;
+}
+
+TEST_F(Win32LoopTest, HandleSignalledByAnotherThreadWakesTheWaitAndRunsOnTheLoopThread) {
+    // An auto-reset event is reset by the wait; a manual-reset one (a socket's
+    // event) by its watch, as WSAEnumNetworkEvents does.
+    for (bool manual_reset : {false, true}) {
+        SCOPED_TRACE(manual_reset ? "manual reset" : "auto reset");
+        Events events;
+        HANDLE event = events.Make(manual_reset);
+        ASSERT_NE(event, nullptr);
+        int runs = 0;
+        DWORD thread_id = 0;
+        Connection watch = loop.WatchHandle(event, [&] {
+            ++runs;
+            thread_id = GetCurrentThreadId();
+            if (manual_reset) ResetEvent(event);
+        });
+        ASSERT_TRUE(watch.Connected());
+
+        // The thread signals while the loop waits with no timer due before
+        // the guard: only the handle can end the run early.
+        HANDLE thread = CreateThread(nullptr, 0, &SignalFromThread, event, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        bool woke = RunUntilWithin([&] { return runs > 0; });
+        WaitForSingleObject(thread, 5000);
+        CloseHandle(thread);
+        ASSERT_TRUE(woke);
+        EXPECT_EQ(thread_id, GetCurrentThreadId());
+
+        // Inside a pumped wait, once per signal.
+        ASSERT_TRUE(SignalFromAnotherThread(event));
+        loop.PumpedWait(100);
+        EXPECT_EQ(runs, 2);
+        EXPECT_FALSE(Signalled(event));
+    }
+}
+
+TEST_F(Win32LoopTest, DroppedWatchNeverRunsAndLeavesItsHandleSignalled) {
+    Events events;
+    HANDLE a = events.Make(false), b = events.Make(false), c = events.Make(false);
+    std::string ran;
+    Connection watch_b;
+    Connection watch_a = loop.WatchHandle(a, [&] {
+        ran += "a";
+        watch_b.Disconnect();  // b is signalled too, and not run yet
+    });
+    watch_b = loop.WatchHandle(b, [&] { ran += "b"; });
+    {
+        Connection watch_c = loop.WatchHandle(c, [&] { ran += "c"; });
+    }  // dropped before its handle is signalled
+    ASSERT_TRUE(watch_a.Connected());
+    ASSERT_TRUE(SignalFromAnotherThread(c));
+    ASSERT_TRUE(SignalFromAnotherThread(a));
+    ASSERT_TRUE(SignalFromAnotherThread(b));
+    ASSERT_TRUE(RunUntilWithin([&] { return !ran.empty(); }));
+    loop.PumpedWait(50);
+    EXPECT_EQ(ran, "a");
+    EXPECT_FALSE(watch_b.Connected());
+    EXPECT_TRUE(Signalled(b));
+    EXPECT_TRUE(Signalled(c));
+}
+
+TEST_F(Win32LoopTest, WatchesStayWithinTheWaitLimit) {
+    Events events;
+    std::vector<Connection> watches;
+    std::vector<int> runs(Win32Loop::kMaxWatchedHandles);
+    for (std::size_t i = 0; i < Win32Loop::kMaxWatchedHandles; ++i) {
+        HANDLE h = events.Make(false);
+        ASSERT_NE(h, nullptr);
+        watches.push_back(loop.WatchHandle(h, [&runs, i] { ++runs[i]; }));
+        ASSERT_TRUE(watches.back().Connected()) << i;
+    }
+    HANDLE extra = events.Make(false);
+    EXPECT_FALSE(loop.WatchHandle(extra, [] {}).Connected());
+    // A second watch of a watched handle takes no more room; both run.
+    HANDLE last = events.handles[Win32Loop::kMaxWatchedHandles - 1];
+    int second = 0;
+    Connection again = loop.WatchHandle(last, [&] { ++second; });
+    ASSERT_TRUE(again.Connected());
+    ASSERT_TRUE(SignalFromAnotherThread(last));
+    ASSERT_TRUE(RunUntilWithin([&] { return second > 0; }));
+    EXPECT_EQ(runs.back(), 1);
+    EXPECT_EQ(second, 1);
+    // Room comes back when a watch goes.
+    watches.front().Disconnect();
+    int extra_runs = 0;
+    Connection now = loop.WatchHandle(extra, [&] { ++extra_runs; });
+    ASSERT_TRUE(now.Connected());
+    SetEvent(extra);
+    ASSERT_TRUE(RunUntilWithin([&] { return extra_runs > 0; }));
+}
+
+TEST_F(Win32LoopTest, ClosedHandleEndsItsWatchAndTheLoopGoesOn) {
+    HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    ASSERT_NE(event, nullptr);
+    int runs = 0;
+    Connection watch = loop.WatchHandle(event, [&] { ++runs; });
+    CloseHandle(event);
+    bool fired = false;
+    loop.StartTimer(30, false, [&] { fired = true; });
+    EXPECT_TRUE(RunUntilWithin([&] { return fired; }));
+    EXPECT_FALSE(watch.Connected());
+    EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

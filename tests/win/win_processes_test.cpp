@@ -7,6 +7,8 @@
 #include "base/text.h"
 #include "shell/process_serial_killer.h"
 #include "shell/tools.h"
+#include "win32/platform/wide_text.h"
+#include "win32/platform/windows_api.h"
 #include "win_test_support.h"
 
 namespace wiz::win32::test {
@@ -125,6 +127,58 @@ TEST_F(WinProcessesTest, FailuresKeepTheirWindowsCodes) {
     EXPECT_EQ(pc.processes.TerminateWithExitCode(0xFFFFFFF0u), kErrorInvalidParameter);
     std::string main_module, first_module;
     EXPECT_EQ(pc.processes.QueryProcessImage(0xFFFFFFF0u, &main_module, &first_module), kErrorInvalidParameter);
+}
+
+// A child started elsewhere with a security descriptor that lets nobody
+// query it: only waiting on it is allowed here.
+struct GuardedChild {
+    explicit GuardedChild(const std::string& command_line) {
+        SECURITY_DESCRIPTOR sd;
+        InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+        ACL empty;
+        InitializeAcl(&empty, sizeof(empty), ACL_REVISION);
+        SetSecurityDescriptorDacl(&sd, TRUE, &empty, FALSE);
+        SECURITY_ATTRIBUTES sa = {sizeof(sa), &sd, FALSE};
+        std::wstring cl = Wide(command_line);
+        STARTUPINFOW si = {};
+        si.cb = sizeof(si);
+        if (!CreateProcessW(nullptr, cl.data(), &sa, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr, &si, &pi))
+            pi = {};
+        if (pi.hThread) CloseHandle(pi.hThread);
+    }
+    ~GuardedChild() {
+        if (!pi.hProcess) return;
+        TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, 5000);
+        CloseHandle(pi.hProcess);
+    }
+    PROCESS_INFORMATION pi = {};
+};
+
+TEST_F(WinProcessesTest, ProcessThatCannotBeQueriedHasNotEndedUntilItEnds) {
+    std::string ready = scratch_ / "guarded.txt";
+    GuardedChild child(Child() + " wait 30000 " + ready);
+    ASSERT_NE(child.pi.hProcess, nullptr);
+    ASSERT_TRUE(WaitFile(ready));
+    HANDLE probe = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, child.pi.dwProcessId);
+    EXPECT_EQ(probe, nullptr) << "the child can be queried: this test shows nothing";
+    if (probe) CloseHandle(probe);
+
+    std::uint32_t code = 99;
+    EXPECT_FALSE(pc.processes.HasExited(child.pi.dwProcessId, &code));
+    TerminateProcess(child.pi.hProcess, 7);
+    ASSERT_EQ(WaitForSingleObject(child.pi.hProcess, 5000), WAIT_OBJECT_0);
+    EXPECT_TRUE(pc.processes.HasExited(child.pi.dwProcessId, &code));
+    EXPECT_EQ(code, 0u);  // not readable
+    // Gone altogether, and a process that never was: both ended, with 0.
+    std::uint32_t pid = child.pi.dwProcessId;
+    CloseHandle(child.pi.hProcess);
+    child.pi.hProcess = nullptr;
+    for (std::uint32_t gone : {pid, 0xFFFFFFF0u}) {
+        code = 99;
+        EXPECT_TRUE(pc.processes.HasExited(gone, &code)) << gone;
+        EXPECT_EQ(code, 0u);
+    }
 }
 
 TEST_F(WinProcessesTest, ProgramInAFolderWithSpacesStartsWhole) {

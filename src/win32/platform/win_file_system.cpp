@@ -2,6 +2,7 @@
 
 #include "win32/platform/windows_api.h"
 
+#include "win32/platform/last_error.h"
 #include "win32/platform/wide_text.h"
 
 namespace wiz::win32 {
@@ -9,11 +10,6 @@ namespace wiz::win32 {
 using namespace platform;
 
 namespace {
-
-WinError LastError() {
-    DWORD e = GetLastError();
-    return e != 0 ? static_cast<WinError>(e) : kErrorAccessDenied;
-}
 
 // Closes the handle when it goes out of scope.
 class FileHandle {
@@ -48,13 +44,13 @@ bool WinFileSystem::DirectoryExists(const std::string& path) {
 WinError WinFileSystem::ReadFile(const std::string& path, std::string* bytes) {
     FileHandle f(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f.Valid()) return LastError();
+    if (!f.Valid()) return LastError(kErrorAccessDenied);
     std::string out;
     for (;;) {
         std::size_t at = out.size();
         out.resize(at + kChunk);
         DWORD got = 0;
-        if (!::ReadFile(f.Get(), out.data() + at, kChunk, &got, nullptr)) return LastError();
+        if (!::ReadFile(f.Get(), out.data() + at, kChunk, &got, nullptr)) return LastError(kErrorAccessDenied);
         out.resize(at + got);
         if (got == 0) break;
     }
@@ -65,12 +61,12 @@ WinError WinFileSystem::ReadFile(const std::string& path, std::string* bytes) {
 WinError WinFileSystem::WriteFile(const std::string& path, const std::string& bytes) {
     FileHandle f(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                              nullptr));
-    if (!f.Valid()) return LastError();
+    if (!f.Valid()) return LastError(kErrorAccessDenied);
     std::size_t at = 0;
     while (at < bytes.size()) {
         DWORD part = static_cast<DWORD>(std::min<std::size_t>(kChunk, bytes.size() - at));
         DWORD written = 0;
-        if (!::WriteFile(f.Get(), bytes.data() + at, part, &written, nullptr)) return LastError();
+        if (!::WriteFile(f.Get(), bytes.data() + at, part, &written, nullptr)) return LastError(kErrorAccessDenied);
         if (written == 0) return kErrorAccessDenied;
         at += written;
     }
@@ -78,11 +74,11 @@ WinError WinFileSystem::WriteFile(const std::string& path, const std::string& by
 }
 
 WinError WinFileSystem::DeleteFile(const std::string& path) {
-    return ::DeleteFileW(Wide(path).c_str()) ? kErrorSuccess : LastError();
+    return ::DeleteFileW(Wide(path).c_str()) ? kErrorSuccess : LastError(kErrorAccessDenied);
 }
 
 WinError WinFileSystem::CreateDirectory(const std::string& path) {
-    return ::CreateDirectoryW(Wide(path).c_str(), nullptr) ? kErrorSuccess : LastError();
+    return ::CreateDirectoryW(Wide(path).c_str(), nullptr) ? kErrorSuccess : LastError(kErrorAccessDenied);
 }
 
 }  // namespace wiz::win32

@@ -60,9 +60,8 @@ LRESULT CALLBACK WinInstanceChannel::WindowProc(HWND hwnd, UINT msg, WPARAM wp, 
 }
 
 void WinInstanceChannel::Deliver(std::vector<std::string> params) {
-    std::uint64_t generation = generation_;
-    loop_.Post([this, generation, params = std::move(params)] {
-        if (generation == generation_ && receiver_) receiver_(params);
+    delivery_.Post(loop_, [this, params = std::move(params)] {
+        if (receiver_) receiver_(params);
     });
 }
 
@@ -132,7 +131,7 @@ void WinInstanceChannel::Release() {
         mutex_ = nullptr;
     }
     receiver_ = nullptr;
-    ++generation_;
+    delivery_.Revoke();
 }
 
 }  // namespace wiz::win32

@@ -5,10 +5,10 @@
 // it with WM_COPYDATA. Received parameters are delivered on the event loop.
 #include "win32/platform/windows_api.h"
 
-#include <cstdint>
 #include <string>
 
 #include "base/event_loop.h"
+#include "base/loop_scope.h"
 #include "platform/instance.h"
 
 namespace wiz::win32 {
@@ -36,7 +36,7 @@ private:
     HANDLE mutex_ = nullptr;
     HWND window_ = nullptr;
     Receiver receiver_;
-    std::uint64_t generation_ = 0;  // changes at every release
+    LoopToken delivery_;  // revoked at every release
 };
 
 }  // namespace wiz::win32

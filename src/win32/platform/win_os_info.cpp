@@ -4,6 +4,7 @@
 #include <sddl.h>
 #include <shellapi.h>
 
+#include "win32/platform/last_error.h"
 #include "win32/platform/wide_text.h"
 
 namespace wiz::win32 {
@@ -11,11 +12,6 @@ namespace wiz::win32 {
 using namespace platform;
 
 namespace {
-
-WinError LastError(WinError fallback) {
-    DWORD e = GetLastError();
-    return e != 0 ? static_cast<WinError>(e) : fallback;
-}
 
 // The group list of a token; the buffer starts at 1024 bytes and grows when
 // the token holds more groups.

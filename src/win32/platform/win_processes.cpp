@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <tlhelp32.h>
 
+#include "win32/platform/last_error.h"
 #include "win32/platform/wide_text.h"
 
 namespace wiz::win32 {
@@ -11,11 +12,6 @@ namespace wiz::win32 {
 using namespace platform;
 
 namespace {
-
-WinError LastError(WinError fallback) {
-    DWORD e = GetLastError();
-    return e != 0 ? static_cast<WinError>(e) : fallback;
-}
 
 template <typename Fn>
 Fn Proc(HMODULE module, const char* name) {
@@ -163,7 +159,13 @@ bool WinProcesses::HasExited(std::uint32_t pid, std::uint32_t* exit_code) {
         h = it->second;
     } else {
         h = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pid);
-        if (!h) {  // no such process any more
+        // A process we may not query (another user's, a system one) may still
+        // be waited for; its exit code then reads 0.
+        if (!h && GetLastError() == ERROR_ACCESS_DENIED) h = OpenProcess(SYNCHRONIZE, FALSE, pid);
+        if (!h) {
+            // Only a process that no longer exists has ended; one that cannot
+            // be opened at all runs still, as far as anyone here can tell.
+            if (GetLastError() != ERROR_INVALID_PARAMETER) return false;
             *exit_code = 0;
             return true;
         }
@@ -172,8 +174,7 @@ bool WinProcesses::HasExited(std::uint32_t pid, std::uint32_t* exit_code) {
     bool exited = false;
     if (WaitForSingleObject(h, 0) == WAIT_OBJECT_0) {
         DWORD code = 0;
-        GetExitCodeProcess(h, &code);
-        *exit_code = code;
+        *exit_code = GetExitCodeProcess(h, &code) ? code : 0;
         exited = true;
     }
     if (own) CloseHandle(h);

@@ -76,7 +76,8 @@ protected:
         AppData.EthernetChosen = true;
         ShowPage("Page_Eth_Info", true, true, true, false);
         shown.clear();
-        M().OnPageShown = [this](const std::string& name) { shown.push_back(name + " " + Buttons()); };
+        page_link =
+            M().OnPageShown.Connect([this](const std::string& name) { shown.push_back(name + " " + Buttons()); });
     }
     bool RunValueKept() {
         platform::RegValue v;
@@ -87,6 +88,7 @@ protected:
     }
 
     std::vector<std::string> shown;  // pages as the switches showed them, with their buttons
+    Connection page_link;
 };
 
 TEST_F(EthPages, CablingPagePlaysItsMovieUntilLeft) {

@@ -46,11 +46,9 @@ struct PagesWizard {
         // Tracing on, as the tracer switch gives it, before the pages exist.
         w.main->CSGO.SetEnabled(true);
         w.Advance(600);
-        auto previous = M().OnPageShown;
-        M().OnPageShown = [this, previous](const std::string& name) {
+        page_link = M().OnPageShown.Connect([this](const std::string& name) {
             shown.push_back({name, M().BPrev->Visible(), M().BNext->Visible(), M().BCancel->Visible()});
-            if (previous) previous(name);
-        };
+        });
     }
     wizard::TFm_Frame_Manager& M() { return Manager(); }
     template <class T>
@@ -70,6 +68,7 @@ struct PagesWizard {
     SimWizard w;
     DialogUser user;
     std::vector<Shown> shown;
+    Connection page_link;
 };
 
 }  // namespace wiz::test

@@ -127,5 +127,20 @@ TEST(CrashReport, EndlessErrorsEndTheProgram) {
     EXPECT_TRUE(w.trace.Contains("Too many errors : the program ends"));
 }
 
+TEST(CrashReport, FailureOfTheLoopItselfIsNotReportedButReachesTheCaller) {
+    SimWizard w(World(""));
+    SimLoop& loop = *w.pc.VirtualLoop();
+    loop.StartTimer(1000, false, [] { throw LoopFailure("the loop lost its window"); });
+    try {
+        app::RunWizconnect();
+        ADD_FAILURE() << "the program went on";
+    } catch (const LoopFailure& e) {
+        EXPECT_STREQ(e.what(), "the loop lost its window");
+    }
+    EXPECT_EQ(loop.Now(), 1000u);
+    EXPECT_FALSE(w.pc.files.FileExists(kProgramReport));
+    EXPECT_FALSE(w.trace.Contains("Unhandled error"));
+}
+
 }  // namespace
 }  // namespace wiz::test

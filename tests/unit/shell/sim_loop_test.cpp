@@ -121,5 +121,30 @@ TEST(SimLoop, StoppedAndRearmedTimers) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST(SimLoop, TickCountWrapsLikeTheSystemsAndTimersDoNotCare) {
+    SimLoop loop;
+    loop.SetTickBase(0xFFFFFF00u);  // 256 ms before the 32-bit tick count wraps
+    std::uint32_t start = loop.TickCount();
+    std::vector<std::uint64_t> fired;
+    loop.StartTimer(300, false, [&] { fired.push_back(loop.Now()); });  // due after the wrap
+    std::uint32_t ticks = 0;
+    loop.StartTimer(100, true, [&] { ++ticks; });
+    loop.AdvanceBy(299);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_LT(loop.TickCount(), start);  // wrapped
+    EXPECT_EQ(static_cast<std::uint32_t>(loop.TickCount() - start), 299u);
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(fired, (std::vector<std::uint64_t>{300}));
+    EXPECT_EQ(ticks, 12u);
+    EXPECT_EQ(static_cast<std::uint32_t>(loop.TickCount() - start), 1299u);
+}
+
+TEST(SimLoop, StallAndTimeBoundAreLoopFailures) {
+    SimLoop loop(1000);
+    EXPECT_THROW(loop.RunUntil([] { return false; }), LoopFailure);
+    loop.StartTimer(500, true, [] {});
+    EXPECT_THROW(loop.PumpedWait(2000), LoopFailure);
+}
+
 }  // namespace
 }  // namespace wiz

@@ -29,12 +29,12 @@ TEST(SimFiles, WriteIsReportedAfterTheBytesAreOnDiskAndFailuresAreNot) {
     files.Mount("C:\\Data", dir.string());
     std::vector<std::string> seen;
     std::string size_when_told;
-    files.OnChange = [&](const std::string& what, const std::string& path) {
+    Connection watch = files.OnChange.Connect([&](const std::string& what, const std::string& path) {
         seen.push_back(what + " " + path);
         std::string bytes;
         files.ReadFile(path, &bytes);
         size_when_told = std::to_string(bytes.size());
-    };
+    });
 
     // Small enough to wait in a stream buffer until the file is closed.
     std::string bytes(100, 'x');
