@@ -1,12 +1,15 @@
 # The two commands a newcomer needs:
 #   make demo   the wizard under Wine on the built-in simulated PC
-#   make test   build everything and run every test (native, then under Wine)
+#   make test   build everything and run every test (native, native under
+#               AddressSanitizer and UBSan, then under Wine)
 # Both first run scripts/setup.sh, which installs what is missing.
 
 JOBS ?= $(shell nproc)
-PRESETS := native mingw64 mingw32
+PRESETS := native native-asan mingw64 mingw32
 
 .PHONY: all setup build test test-native test-asan test-wine demo clean art gallery
+# Each step builds or tests with every core already: steps run one at a time.
+.NOTPARALLEL:
 
 all: build
 
@@ -23,13 +26,24 @@ build-%: setup build/%/build.ninja
 
 build: setup $(addprefix build-,$(PRESETS))
 
+# Every suite runs even when an earlier one fails; the failures are named at the end.
 test: build
-	@scripts/check-imports.sh build/mingw32/bin
+	@failed=""; \
+	for t in test-native test-asan test-wine; do \
+	    $(MAKE) --no-print-directory $$t || failed="$$failed $$t"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "make test: failed:$$failed"; exit 1; fi
+
+test-native: setup build-native
 	@cd build/native && ctest --output-on-failure -j $(JOBS)
-	@cd build/mingw64 && ctest --output-on-failure
 
 test-asan: setup build-native-asan
 	@cd build/native-asan && ctest --output-on-failure -j $(JOBS)
+
+# The i686 programs are only built and checked (this kernel cannot run them).
+test-wine: setup build-mingw64 build-mingw32
+	@scripts/check-imports.sh build/mingw32/bin
+	@cd build/mingw64 && ctest --output-on-failure
 
 demo: setup build-mingw64
 	@scripts/demo.sh

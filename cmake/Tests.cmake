@@ -3,21 +3,15 @@
 # CTest fixture.
 if(NOT CMAKE_CROSSCOMPILING)
   file(GLOB_RECURSE unit_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
-  file(GLOB_RECURSE gcrypt_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*gcrypt*.cpp)
-  if(gcrypt_sources)
-    list(REMOVE_ITEM unit_sources ${gcrypt_sources})
-  endif()
   file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(unit_tests ${unit_sources} ${support_sources})
   target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${GEN})
   target_link_libraries(unit_tests PRIVATE wiz_autouser wiz_gtest_main)
   target_compile_definitions(unit_tests PRIVATE WIZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_compile_definitions(unit_tests PRIVATE WIZ_ENCIPHERED_TABLE="${enciphered_txt}")
-  find_library(GCRYPT_LIBRARY gcrypt)
-  if(GCRYPT_LIBRARY AND gcrypt_sources)
-    target_sources(unit_tests PRIVATE ${gcrypt_sources})
-    target_link_libraries(unit_tests PRIVATE ${GCRYPT_LIBRARY})
-  endif()
+  # The cipher is checked against libgcrypt's Blowfish (libgcrypt20-dev, from scripts/setup.sh).
+  find_library(GCRYPT_LIBRARY gcrypt REQUIRED)
+  target_link_libraries(unit_tests PRIVATE ${GCRYPT_LIBRARY})
   add_test(NAME unit_tests COMMAND unit_tests --gtest_brief=1)
   set_tests_properties(unit_tests PROPERTIES ENVIRONMENT "WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
@@ -33,9 +27,13 @@ else()
   set(wine_vars "WIZ_WINE_DIR=${CMAKE_BINARY_DIR}/wine")
   set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_env} run)
 
-  add_test(NAME wine_start COMMAND sh -c "${wine_env} start </dev/null >/dev/null 2>&1")
-  add_test(NAME wine_stop COMMAND sh -c "${wine_env} stop </dev/null >/dev/null 2>&1")
-  set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_vars}")
+  # Every stream redirected (CTest would wait on pipes that Wine's service
+  # processes inherit); the start's messages are shown when it fails.
+  set(wine_log ${CMAKE_BINARY_DIR}/wine-start.log)
+  add_test(NAME wine_start
+    COMMAND sh -c "'${wine_env}' start </dev/null >'${wine_log}' 2>&1 || (cat '${wine_log}' && exit 1)")
+  add_test(NAME wine_stop COMMAND sh -c "'${wine_env}' stop </dev/null >/dev/null 2>&1")
+  set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_vars}" TIMEOUT 300)
   set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${wine_vars}")
 
   file(GLOB_RECURSE win_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)

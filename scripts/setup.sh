@@ -5,11 +5,23 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
+# Every tool the build, the scripts and the tests call, by package. Debian's
+# essential packages (bash, coreutils, grep, sed, findutils, diffutils,
+# util-linux for flock) are on every machine and not listed.
 packages=(
+  # Native build, tests and their libraries.
   g++ cmake ninja-build make ccache pkg-config
   googletest libgtest-dev libgmock-dev nlohmann-json3-dev libgcrypt20-dev
-  g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 xvfb x11-utils x11-apps xdotool imagemagick xauth
+  # Windows builds (compilers, windres; objdump for scripts/check-imports.sh).
+  g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 mingw-w64-tools
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+  # Wine and its display: Xvfb, xdpyinfo (scripts/wine-env.sh, demo).
+  wine wine64 xvfb x11-utils
+  # End-to-end tests, demo and gallery: xdotool; import, convert, identify.
+  xdotool imagemagick
+  # Script tests: python3 (tests/native/wizsim_walk.sh), ps (tests/e2e,
+  # gallery), awk (tests/e2e).
+  python3 procps mawk
 )
 
 missing=()
