@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every program in the given folders imports only Windows system
-# DLLs and no function newer than Windows XP (the usual offenders listed).
+# DLLs and no function newer than Windows XP (the usual offenders listed), and
+# that the product wizconnect.exe holds nothing of the simulated PC.
 set -uo pipefail
 status=0
 allowed='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|OLE32|OLEAUT32|COMCTL32|COMDLG32|VERSION|MSVCRT|WS2_32|MSIMG32|SHLWAPI|IPHLPAPI|SETUPAPI|WINMM|UXTHEME|WININET|WINHTTP|PSAPI|RPCRT4|NETAPI32|USERENV|CRYPT32)\.DLL$'
@@ -21,6 +22,12 @@ for d in "$@"; do
     done < <(echo "$out" | sed -n 's/^\s*DLL Name: //p')
     bad=$(echo "$out" | grep -Eo "\b($post_xp)\b" | sort -u | tr '\n' ' ')
     if [ -n "$bad" ]; then echo "FAIL $(basename "$exe"): imports $bad"; status=1; fi
+    # The product runs on the real PC only: nothing of the simulated PC, the
+    # world files' JSON reader or the automatic user is linked into it.
+    if [ "$(basename "$exe")" = wizconnect.exe ]; then
+        sim=$(strings -a "$exe" | grep -Eo 'SimPc|SimRegistry|nlohmann|WIZCONNECT_WORLD|Autopilot|world file' | sort -u | tr '\n' ' ')
+        if [ -n "$sim" ]; then echo "FAIL wizconnect.exe: holds the simulator ($sim)"; status=1; fi
+    fi
   done
 done
 if [ $count -eq 0 ]; then echo "FAIL: no program found in $*"; exit 1; fi
