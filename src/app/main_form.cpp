@@ -149,14 +149,8 @@ void TFormWZ::FormCreate() {
     } else {
         CSGO.Warning("Not all Kill succeed! Some process may be still here" + std::to_string(count) + " Killed Process");
     }
-    // 8.
-    // A value that is no usable number of seconds (none, zero, negative, or
-    // too large for the timer) gives one minute.
-    std::int32_t seconds = 0;
-    bool usable = TryStrToInt(Strings.GetConfigString("SerialKiller_Interval_Sec"), &seconds) && seconds > 0 &&
-                  seconds <= 4294967;
-    std::uint32_t interval = usable ? static_cast<std::uint32_t>(seconds) * 1000u : 60000u;
-    Killer->SetInterval(interval);
+    // 8. "0" leaves the timer without interval: no periodic sweep.
+    Killer->SetInterval(SweepIntervalMs(Strings.GetConfigString("SerialKiller_Interval_Sec")));
     Killer->SetAutoKill(true);
     Killer->SetListText(list);
     // 9.
