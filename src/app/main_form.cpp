@@ -1,9 +1,11 @@
 #include "app/main_form.h"
 
+#include "base/sim_loop.h"
 #include "base/text.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
+#include "shell/crash_report.h"
 #include "shell/form_dialer.h"
 #include "shell/form_dialog.h"
 #include "shell/form_wait.h"
@@ -63,7 +65,7 @@ TFormWZ::TFormWZ() : ui::Form("FormWZ", "Configuration de la connexion"), TimerR
     Panel_Frame_Manager->SetBounds(0, 376, 473, 41);
     Panel_Frame_Manager->SetColor(ui::kWhite);
 
-    TimerReadyToStart.OnTimer = [this] { TimerReadyToStartTimer(); };
+    TimerReadyToStart.OnTimer = [this] { GuardedReadyToStart(); };
     Strings.OnCaption = [this](const std::string& control, const std::string& caption) {
         if (ui::Control* c = Find(control)) c->SetCaption(caption);
         else if (SameText(control, Name())) SetCaption(caption);
@@ -96,6 +98,20 @@ void TFormWZ::DisableTraceLog() {
         file_sink_.reset();
     }
     CSGO.SetEnabled(false);
+}
+
+void TFormWZ::GuardedReadyToStart() {
+    try {
+        TimerReadyToStartTimer();
+    } catch (const SimStalled&) {
+        throw;
+    } catch (...) {
+        // The window was not shown: without this the program would run on, invisible, for ever.
+        start_failed_ = true;
+        TimerReadyToStart.SetEnabled(false);
+        ReportUnhandled("TimerReadyToStartTimer", std::current_exception());
+        Application.Terminate();
+    }
 }
 
 void TFormWZ::FormCreate() {

@@ -41,6 +41,10 @@ public:
     void EnableTraceLog(const std::string& file);
     void DisableTraceLog();
 
+    // True once an error ended the start-up timer's handler: the window was
+    // never shown and the program ends with exit code 1.
+    bool StartFailed() const { return start_failed_; }
+
     // Non-visual parts.
     shell::LangDispatcher siLDispatch;
     shell::LangTable Strings{"TFormWZ"};
@@ -62,7 +66,11 @@ public:
     bool FirstActivation = true;
 
 private:
+    // Runs TimerReadyToStartTimer; an error that escapes it is reported and
+    // ends the program.
+    void GuardedReadyToStart();
     std::unique_ptr<FileTraceSink> file_sink_;
+    bool start_failed_ = false;
 };
 
 // The main window while it exists.
