@@ -242,7 +242,8 @@ void ActivateTracer() {
     std::string path;
     if (wanted) {
         RegKey key;
-        if (ThePc().registry->OpenKey(Hive::LocalMachine, kTraceKitKey, RegAccess::Read, false, &key) == kErrorSuccess) {
+        if (ThePc().registry->OpenKey(Hive::LocalMachine, kTraceKitKey, RegAccess::Read, false, &key,
+                                      ViewOfKey(Hive::LocalMachine, kTraceKitKey)) == kErrorSuccess) {
             RegValue v;
             if (ThePc().registry->QueryValue(key, kTraceKitValue, &v) == kErrorSuccess) path = v.text;
             ThePc().registry->CloseKey(key);

@@ -188,8 +188,9 @@ void TFormWZ::StartMode() {
     probe.Access = TAccess::kRead;
     probe.Key = "CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}";
     platform::RegKey key;
-    AppData.JumpStartMode = ThePc().registry->OpenKey(platform::Hive::ClassesRoot, probe.Key,
-                                                      platform::RegAccess::Read, false, &key) == platform::kErrorSuccess;
+    // A system key: the native view, where the COM classes this program can create are registered.
+    AppData.JumpStartMode = ThePc().registry->OpenKey(platform::Hive::ClassesRoot, probe.Key, platform::RegAccess::Read,
+                                                      false, &key, platform::RegView::Native) == platform::kErrorSuccess;
     if (AppData.JumpStartMode) ThePc().registry->CloseKey(key);
 
     std::vector<std::string> params = ThePc().os->Parameters();
