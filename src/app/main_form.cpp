@@ -86,19 +86,29 @@ TFormWZ::~TFormWZ() {
 
 void TFormWZ::EnableTraceLog(const std::string& file) {
     DisableTraceLog();
-    file_sink_ = std::make_unique<FileTraceSink>(file);
-    TraceLog::AddSink(file_sink_.get());
+    platform::WinError e = platform::kErrorSuccess;
+    if (!file.empty()) {
+        log_sink_ = std::make_unique<LogFileSink>();
+        e = log_sink_->Open(file);
+        if (e == platform::kErrorSuccess) TraceLog::AddSink(log_sink_.get());
+        else log_sink_.reset();
+    }
     TraceLog::SetEnabled(true);
     CSGO.SetEnabled(true);
+    // The other sinks (a debugger's, a test's) still get the lines.
+    if (e != platform::kErrorSuccess)
+        CSGO.Warning("Cannot open the trace log file " + file + " : error " + std::to_string(e));
 }
 
 void TFormWZ::DisableTraceLog() {
-    if (file_sink_) {
-        TraceLog::RemoveSink(file_sink_.get());
-        file_sink_.reset();
+    if (log_sink_) {
+        TraceLog::RemoveSink(log_sink_.get());
+        log_sink_.reset();
     }
     CSGO.SetEnabled(false);
 }
+
+std::string TFormWZ::TraceLogFile() const { return log_sink_ ? log_sink_->Path() : std::string(); }
 
 void TFormWZ::GuardedReadyToStart() {
     try {
