@@ -110,6 +110,7 @@ void GetOS() {
 }
 
 bool IsWOW64() {
+    TraceScope scope(Trace(), "InitApp - IsWOW64");
     bool result = false;
     switch (ThePc().os->IsWow64Process(&result)) {
         case OsInfo::Wow64Answer::Absent: return false;
@@ -235,6 +236,14 @@ void InitStrings() {
     }
 }
 
+std::string TraceLogPath() {
+    std::string program = ThePc().os->ProgramPath();
+    std::string name = ExtractFileName(program);
+    std::string ext = ExtractFileExt(name);
+    name = name.substr(0, name.size() - ext.size());
+    return ExtractFilePath(program) + name + kTraceLogSuffix;
+}
+
 void ActivateTracer() {
     TraceScope scope(Trace(), "InitApp - ActivateTracer");
     std::string active = Str("Active_Tracer");
@@ -242,15 +251,21 @@ void ActivateTracer() {
     std::string path;
     if (wanted) {
         RegKey key;
-        if (ThePc().registry->OpenKey(Hive::LocalMachine, kTraceKitKey, RegAccess::Read, false, &key) == kErrorSuccess) {
+        if (ThePc().registry->OpenKey(Hive::LocalMachine, kTraceKitKey, RegAccess::Read, false, &key,
+                                      ViewOfKey(Hive::LocalMachine, kTraceKitKey)) == kErrorSuccess) {
             RegValue v;
             if (ThePc().registry->QueryValue(key, kTraceKitValue, &v) == kErrorSuccess) path = v.text;
             ThePc().registry->CloseKey(key);
         }
     }
     if (wanted && !path.empty() && ThePc().files->FileExists(path)) {
-        Main().EnableTraceLog(path);
+        // The kit's file only tells that the kit is there: the lines go to a file of ours.
+        std::string log = TraceLogPath();
+        bool clash = SameText(log, path);
+        Main().EnableTraceLog(clash ? std::string() : log);
         Trace().Send("Tracer Activé, dispatcher is \"" + path + "\"");
+        if (clash) Trace().Warning("The trace kit names the log file itself : no log file");
+        else Trace().Send("Trace log file = " + Main().TraceLogFile());
     } else {
         Main().DisableTraceLog();
     }

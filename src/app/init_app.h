@@ -20,8 +20,14 @@ bool IsWOW64();
 void ActivateTracer();
 bool IsUserAdmin();
 
-// Where the trace log's file is named (the trace kit's installation key).
+// The trace kit's installation key: its "DispatcherPath" value names the
+// kit's own program file. Tracing needs the kit to be there; the lines go to
+// the program's own log file (TraceLogPath), never to that file.
 inline constexpr const char* kTraceKitKey = "Software\\Pellbox\\Trace";
 inline constexpr const char* kTraceKitValue = "DispatcherPath";
+// The trace log file: beside the program, named after it ("wizconnect.exe"
+// -> "wizconnect-trace.log").
+inline constexpr const char* kTraceLogSuffix = "-trace.log";
+std::string TraceLogPath();
 
 }  // namespace wiz::app

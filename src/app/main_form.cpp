@@ -1,9 +1,11 @@
 #include "app/main_form.h"
 
+#include "base/sim_loop.h"
 #include "base/text.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
+#include "shell/crash_report.h"
 #include "shell/form_dialer.h"
 #include "shell/form_dialog.h"
 #include "shell/form_wait.h"
@@ -63,7 +65,7 @@ TFormWZ::TFormWZ() : ui::Form("FormWZ", "Configuration de la connexion"), TimerR
     Panel_Frame_Manager->SetBounds(0, 376, 473, 41);
     Panel_Frame_Manager->SetColor(ui::kWhite);
 
-    TimerReadyToStart.OnTimer = [this] { TimerReadyToStartTimer(); };
+    TimerReadyToStart.OnTimer = [this] { GuardedReadyToStart(); };
     Strings.OnCaption = [this](const std::string& control, const std::string& caption) {
         if (ui::Control* c = Find(control)) c->SetCaption(caption);
         else if (SameText(control, Name())) SetCaption(caption);
@@ -84,18 +86,42 @@ TFormWZ::~TFormWZ() {
 
 void TFormWZ::EnableTraceLog(const std::string& file) {
     DisableTraceLog();
-    file_sink_ = std::make_unique<FileTraceSink>(file);
-    TraceLog::AddSink(file_sink_.get());
+    platform::WinError e = platform::kErrorSuccess;
+    if (!file.empty()) {
+        log_sink_ = std::make_unique<LogFileSink>();
+        e = log_sink_->Open(file);
+        if (e == platform::kErrorSuccess) TraceLog::AddSink(log_sink_.get());
+        else log_sink_.reset();
+    }
     TraceLog::SetEnabled(true);
     CSGO.SetEnabled(true);
+    // The other sinks (a debugger's, a test's) still get the lines.
+    if (e != platform::kErrorSuccess)
+        CSGO.Warning("Cannot open the trace log file " + file + " : error " + std::to_string(e));
 }
 
 void TFormWZ::DisableTraceLog() {
-    if (file_sink_) {
-        TraceLog::RemoveSink(file_sink_.get());
-        file_sink_.reset();
+    if (log_sink_) {
+        TraceLog::RemoveSink(log_sink_.get());
+        log_sink_.reset();
     }
     CSGO.SetEnabled(false);
+}
+
+std::string TFormWZ::TraceLogFile() const { return log_sink_ ? log_sink_->Path() : std::string(); }
+
+void TFormWZ::GuardedReadyToStart() {
+    try {
+        TimerReadyToStartTimer();
+    } catch (const SimStalled&) {
+        throw;
+    } catch (...) {
+        // The window was not shown: without this the program would run on, invisible, for ever.
+        start_failed_ = true;
+        TimerReadyToStart.SetEnabled(false);
+        ReportUnhandled("TimerReadyToStartTimer", std::current_exception());
+        Application.Terminate();
+    }
 }
 
 void TFormWZ::FormCreate() {
@@ -149,14 +175,8 @@ void TFormWZ::FormCreate() {
     } else {
         CSGO.Warning("Not all Kill succeed! Some process may be still here" + std::to_string(count) + " Killed Process");
     }
-    // 8.
-    // A value that is no usable number of seconds (none, zero, negative, or
-    // too large for the timer) gives one minute.
-    std::int32_t seconds = 0;
-    bool usable = TryStrToInt(Strings.GetConfigString("SerialKiller_Interval_Sec"), &seconds) && seconds > 0 &&
-                  seconds <= 4294967;
-    std::uint32_t interval = usable ? static_cast<std::uint32_t>(seconds) * 1000u : 60000u;
-    Killer->SetInterval(interval);
+    // 8. "0" leaves the timer without interval: no periodic sweep.
+    Killer->SetInterval(SweepIntervalMs(Strings.GetConfigString("SerialKiller_Interval_Sec")));
     Killer->SetAutoKill(true);
     Killer->SetListText(list);
     // 9.
@@ -178,8 +198,9 @@ void TFormWZ::StartMode() {
     probe.Access = TAccess::kRead;
     probe.Key = "CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}";
     platform::RegKey key;
-    AppData.JumpStartMode = ThePc().registry->OpenKey(platform::Hive::ClassesRoot, probe.Key,
-                                                      platform::RegAccess::Read, false, &key) == platform::kErrorSuccess;
+    // A system key: the native view, where the COM classes this program can create are registered.
+    AppData.JumpStartMode = ThePc().registry->OpenKey(platform::Hive::ClassesRoot, probe.Key, platform::RegAccess::Read,
+                                                      false, &key, platform::RegView::Native) == platform::kErrorSuccess;
     if (AppData.JumpStartMode) ThePc().registry->CloseKey(key);
 
     std::vector<std::string> params = ThePc().os->Parameters();

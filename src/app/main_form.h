@@ -10,6 +10,7 @@
 #include "base/event_loop.h"
 #include "base/trace.h"
 #include "shell/lang_table.h"
+#include "shell/log_file_sink.h"
 #include "shell/registry_enhanced.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -38,8 +39,17 @@ public:
     // A second start of the program handed its parameters over.
     void JvAppInstances1CmdLineReceived(const std::vector<std::string>& params);
 
+    // The trace log: on, writing to `file` (a file of the program's own);
+    // off. See docs/tracing.md.
     void EnableTraceLog(const std::string& file);
     void DisableTraceLog();
+    // The file the trace log writes to; empty while it is off or its file
+    // could not be opened.
+    std::string TraceLogFile() const;
+
+    // True once an error ended the start-up timer's handler: the window was
+    // never shown and the program ends with exit code 1.
+    bool StartFailed() const { return start_failed_; }
 
     // Non-visual parts.
     shell::LangDispatcher siLDispatch;
@@ -62,7 +72,11 @@ public:
     bool FirstActivation = true;
 
 private:
-    std::unique_ptr<FileTraceSink> file_sink_;
+    // Runs TimerReadyToStartTimer; an error that escapes it is reported and
+    // ends the program.
+    void GuardedReadyToStart();
+    std::unique_ptr<shell::LogFileSink> log_sink_;
+    bool start_failed_ = false;
 };
 
 // The main window while it exists.

@@ -97,8 +97,10 @@ int RunWizconnect() {
         Application.Terminate();
         exit_code = 1;
     }
-    // The window stays hidden until the start-up timer shows it.
+    // The window stays hidden until the start-up timer shows it; an error in
+    // that timer's handler ends the program.
     if (!Application.Terminated() && !RunMessageLoop()) exit_code = 1;
+    if (main && main->StartFailed()) exit_code = 1;
     try {
         if (main) main->FormDestroy();
     } catch (const LoopFailure&) {

@@ -42,16 +42,6 @@ std::string MemoryTraceSink::Dump() const {
     return out;
 }
 
-FileTraceSink::FileTraceSink(std::string path) : path_(std::move(path)) {}
-
-void FileTraceSink::Write(const TraceLine& line) {
-    std::FILE* f = std::fopen(path_.c_str(), "ab");
-    if (!f) return;
-    std::string text = "[" + line.category + "] " + KindName(line.kind) + " " + line.text + "\n";
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-}
-
 bool TraceLog::Enabled() { return State().enabled; }
 void TraceLog::SetEnabled(bool on) { State().enabled = on; }
 

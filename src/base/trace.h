@@ -42,17 +42,6 @@ public:
     std::vector<TraceLine> lines;
 };
 
-// Appends lines to a file (UTF-8), one per line, with the category and kind.
-class FileTraceSink : public TraceSink {
-public:
-    explicit FileTraceSink(std::string path);
-    void Write(const TraceLine& line) override;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // The global trace log (the program's dispatcher): on/off switch and sinks.
 class TraceLog {
 public:

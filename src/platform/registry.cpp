@@ -15,4 +15,13 @@ const char* HiveName(Hive hive) {
     return "?";
 }
 
+const char* ViewName(RegView view) {
+    switch (view) {
+        case RegView::Native: return "native";
+        case RegView::Bits32: return "32-bit";
+        case RegView::Bits64: return "64-bit";
+    }
+    return "?";
+}
+
 }  // namespace wiz::platform

@@ -37,11 +37,24 @@ struct RegValue {
 
 using RegKey = std::uint64_t;  // 0 is never a valid key
 
+// The registry view a key is opened in. 64-bit Windows keeps two views of
+// HKLM\Software and of HKEY_CLASSES_ROOT: what 32-bit programs see (stored
+// under "Wow6432Node") and what 64-bit programs see; other keys are shared.
+// Native is the view of the program's own bitness. 32-bit Windows has one
+// view and ignores the choice.
+enum class RegView { Native, Bits32, Bits64 };
+
 class Registry {
 public:
     virtual ~Registry() = default;
     // `path` is relative to the hive, without a leading backslash ("Software\X").
-    virtual WinError OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key) = 0;
+    // The key and every key opened below it stay in the chosen view.
+    virtual WinError OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key,
+                             RegView view) = 0;
+    // The same in the native view.
+    WinError OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key) {
+        return OpenKey(hive, path, access, create, key, RegView::Native);
+    }
     virtual WinError CloseKey(RegKey key) = 0;
     virtual WinError QueryValue(RegKey key, const std::string& name, RegValue* value) = 0;
     virtual WinError SetValue(RegKey key, const std::string& name, const RegValue& value) = 0;
@@ -53,5 +66,6 @@ public:
 };
 
 const char* HiveName(Hive hive);  // "HKEY_CURRENT_USER", ...
+const char* ViewName(RegView view);  // "native", "32-bit", "64-bit"
 
 }  // namespace wiz::platform

@@ -37,6 +37,9 @@ TFormDialog::TFormDialog() : ui::Form("FormDialog", "") {
         if (BOK->Visible()) BOK->UserClick(); else BNo->UserClick();
     };
     LoadBuiltIn(Strings);
+    Strings.OnCaption = [this](const std::string& control, const std::string& caption) {
+        if (ui::Control* c = Find(control)) c->SetCaption(caption);
+    };
     if (MainWindow().dispatcher) MainWindow().dispatcher->Link(&Strings);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/text.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
 #include "base/trace.h"
@@ -38,6 +39,12 @@ TFormWait::TFormWait() : ui::Form("FormWait", "Veuillez patienter...") {
     HTML_Text_Wait->SetBounds(56, 42, 313, 57);
     Frame = &Add<ui::Bevel>("Frame");
     Frame->SetBounds(0, 0, 381, 154);
+    LoadBuiltIn(Strings);
+    Strings.OnCaption = [this](const std::string& control, const std::string& caption) {
+        if (ui::Control* c = Find(control)) c->SetCaption(caption);
+        else if (SameText(control, Name())) SetCaption(caption);
+    };
+    if (MainWindow().dispatcher) MainWindow().dispatcher->Link(&Strings);
 }
 
 void Show_FormWait(const std::string& html) {

@@ -13,6 +13,8 @@ namespace wiz::shell {
 class TFormWait : public ui::Form {
 public:
     TFormWait();
+    // Linked to the main window's dispatcher while the window exists.
+    LangTable Strings{"TFormWait"};
     ui::Label* LTitle;
     ui::AnimatedBitmap* AnimBmp;
     ui::HtmlLabel* HTML_Text_Wait;

@@ -215,9 +215,17 @@ std::string WriteSil(const std::vector<LangEntry>& entries) {
     return out;
 }
 
+LangDispatcher::~LangDispatcher() {
+    for (LangTable* t : tables_) t->dispatcher_ = nullptr;
+    tables_.clear();
+}
+
 void LangDispatcher::Link(LangTable* table) {
-    if (std::find(tables_.begin(), tables_.end(), table) == tables_.end()) tables_.push_back(table);
+    if (table->dispatcher_ == this) return;
+    if (table->dispatcher_) table->dispatcher_->Unlink(table);
+    tables_.push_back(table);
     table->dispatcher_ = this;
+    ApplyTo(*table, overrides_);
 }
 
 void LangDispatcher::Unlink(LangTable* table) {
@@ -225,15 +233,22 @@ void LangDispatcher::Unlink(LangTable* table) {
     if (table->dispatcher_ == this) table->dispatcher_ = nullptr;
 }
 
-void LangDispatcher::Apply(const std::vector<LangEntry>& entries, const std::string& path) {
+void LangDispatcher::ApplyTo(LangTable& table, const std::vector<LangEntry>& entries) {
     for (const LangEntry& e : entries) {
-        for (LangTable* t : tables_) {
-            if (!SameText(t->Module(), e.module)) continue;
-            t->Set(e.section, e.key, e.value);
-            if (SameText(e.section, kCaptions) && t->OnCaption) t->OnCaption(e.key, e.value);
-        }
+        if (!SameText(table.Module(), e.module)) continue;
+        table.Set(e.section, e.key, e.value);
+        if (SameText(e.section, kCaptions) && table.OnCaption) table.OnCaption(e.key, e.value);
     }
+}
+
+void LangDispatcher::Apply(const std::vector<LangEntry>& entries, const std::string& path) {
+    overrides_ = entries;
     file_name_ = path;
+    // A caption handler may create or end tables: go over a copy of the list,
+    // skipping tables that left it meanwhile.
+    std::vector<LangTable*> linked = tables_;
+    for (LangTable* t : linked)
+        if (std::find(tables_.begin(), tables_.end(), t) != tables_.end()) ApplyTo(*t, overrides_);
 }
 
 const std::vector<LangEntry>& BuiltInEntries() {
@@ -251,6 +266,7 @@ const std::vector<LangEntry>& BuiltInEntries() {
 void LoadBuiltIn(LangTable& table) {
     for (const LangEntry& e : BuiltInEntries())
         if (SameText(e.module, table.Module())) table.Set(e.section, e.key, e.value);
+    if (LangDispatcher* d = table.Dispatcher()) d->ApplyOverrides(table);
 }
 
 }  // namespace wiz::shell

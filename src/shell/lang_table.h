@@ -3,7 +3,8 @@
 // data module) has a table of sections ("stCaptions", "stStrings", ...)
 // mapping keys to values; code reads "stStrings" by key at the moment of use.
 // Keys compare without regard to case; a missing key reads as empty. The
-// dispatcher loads an override file into every linked table.
+// dispatcher loads an override file into every linked table, those linked
+// after the file was loaded included.
 #include <functional>
 #include <map>
 #include <string>
@@ -34,6 +35,9 @@ public:
     // Entries of a section in stored order.
     std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
 
+    // The dispatcher the table is linked to; null when none.
+    class LangDispatcher* Dispatcher() const { return dispatcher_; }
+
     // Called for every "stCaptions" entry an override brings (control, caption).
     std::function<void(const std::string& control, const std::string& caption)> OnCaption;
 
@@ -45,7 +49,7 @@ private:
     };
     std::string module_;
     std::map<std::string, std::vector<Entry>> sections_;  // by lower-case section name
-    class LangDispatcher* dispatcher_ = nullptr;
+    class LangDispatcher* dispatcher_ = nullptr;  // the dispatcher it is linked to, if any
 };
 
 // An entry of an override file or of the built-in tables.
@@ -65,28 +69,46 @@ bool ParseSib(const std::string& bytes, std::vector<LangEntry>* entries, std::st
 std::string WriteSib(const std::vector<LangEntry>& entries);
 std::string WriteSil(const std::vector<LangEntry>& entries);
 
+// Links module tables and loads the override file into them. The entries of
+// the last override are remembered: a table linked later (a window or a
+// module created after start-up) receives them when it is linked. The
+// dispatcher and its tables may end in either order: a table that ends
+// unlinks itself, and a dispatcher that ends unlinks every table.
 class LangDispatcher {
 public:
+    LangDispatcher() = default;
+    ~LangDispatcher();
+    LangDispatcher(const LangDispatcher&) = delete;
+    LangDispatcher& operator=(const LangDispatcher&) = delete;
+
+    // Links a table (moving it from another dispatcher) and applies the
+    // remembered override entries of its module to it.
     void Link(LangTable* table);
     void Unlink(LangTable* table);
     int ActiveLanguage() const { return language_; }
     void SetActiveLanguage(int language) { language_ = language; }
     const std::string& FileName() const { return file_name_; }
 
-    // Applies the entries to every linked table of their module and remembers
-    // the file's path.
+    // Applies the entries to every linked table of their module, remembers
+    // them for tables linked later, and remembers the file's path.
     void Apply(const std::vector<LangEntry>& entries, const std::string& path);
     const std::vector<LangTable*>& Tables() const { return tables_; }
+    const std::vector<LangEntry>& Overrides() const { return overrides_; }
+    // Applies the remembered override entries of the table's module again.
+    void ApplyOverrides(LangTable& table) const { ApplyTo(table, overrides_); }
 
 private:
+    static void ApplyTo(LangTable& table, const std::vector<LangEntry>& entries);
     std::vector<LangTable*> tables_;
+    std::vector<LangEntry> overrides_;
     int language_ = 1;
     std::string file_name_;
 };
 
 // The built-in tables compiled into the program.
 const std::vector<LangEntry>& BuiltInEntries();
-// Fills a table with the built-in values of its module.
+// Fills a table with the built-in values of its module; a linked table keeps
+// the override entries of its dispatcher in force.
 void LoadBuiltIn(LangTable& table);
 
 }  // namespace wiz::shell

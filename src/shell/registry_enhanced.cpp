@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/text.h"
 #include "platform/pc.h"
 
 namespace wiz::shell {
@@ -58,8 +59,17 @@ void TRegistryEnhanced::Address(const std::string& name, std::string* key_path, 
     *key_path = path;
 }
 
+RegView ViewOfKey(Hive hive, const std::string& path) {
+    if (hive != Hive::LocalMachine && hive != Hive::CurrentUser) return RegView::Native;
+    std::vector<std::string> parts = PathComponents(path);
+    bool own = parts.size() >= 2 && SameText(parts[0], "Software") && SameText(parts[1], "Pellbox");
+    return own ? RegView::Bits32 : RegView::Native;
+}
+
 bool TRegistryEnhanced::Open(const std::string& key_path, bool create, RegKey* key) {
-    return ThePc().registry->OpenKey(ToHive(RootKey), key_path, ToRegAccess(Access), create, key) == kErrorSuccess;
+    Hive hive = ToHive(RootKey);
+    return ThePc().registry->OpenKey(hive, key_path, ToRegAccess(Access), create, key,
+                                     ViewOfKey(hive, key_path)) == kErrorSuccess;
 }
 
 bool TRegistryEnhanced::ValueExists(const std::string& name) {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads and writes single registry values by name, choosing the registry
 // type from the value's own type, with a settable hive, access mode and base
-// key. Every call opens the key, does one thing and closes it again.
+// key. Every call opens the key (in the view ViewOfKey gives), does one thing
+// and closes it again.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,5 +56,12 @@ private:
 
 platform::Hive ToHive(TRootKey root);
 platform::RegAccess ToRegAccess(TAccess access);
+
+// The registry view the program uses for a key (docs/architecture.md,
+// "Registry views"): the operator's own keys ("Software\Pellbox" and below,
+// in HKLM and HKCU), which its 32-bit installer writes, in the 32-bit view;
+// every other key (services, TCP/IP, COM classes, shell settings) in the
+// program's native view.
+platform::RegView ViewOfKey(platform::Hive hive, const std::string& path);
 
 }  // namespace wiz::shell

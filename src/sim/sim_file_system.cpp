@@ -18,6 +18,30 @@ using namespace platform;
 
 namespace {
 
+// An open file of the simulated PC: a real file kept open, each append
+// flushed so that a reader sees it at once.
+class SimAppendFile : public AppendFile {
+public:
+    SimAppendFile(Faults& faults, std::string path, const fs::path& real)
+        : faults_(faults), path_(std::move(path)), out_(real, std::ios::binary | std::ios::app) {}
+    bool Opened() const { return out_.is_open(); }
+    WinError Append(const std::string& bytes) override {
+        if (WinError e = faults_.Check("Files.Append", path_)) return e;
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out_.flush();
+        if (!out_) {
+            out_.clear();
+            return kErrorWriteFault;
+        }
+        return kErrorSuccess;
+    }
+
+private:
+    Faults& faults_;
+    std::string path_;
+    std::ofstream out_;
+};
+
 bool IsDeviceName(const std::string& name) {
     // The part before the first dot, as Windows compares it ("nul.txt" is NUL).
     std::string base = UpperCase(TrimRight(name.substr(0, name.find('.'))));
@@ -213,6 +237,23 @@ WinError SimFileSystem::CreateDirectory(const std::string& path) {
     if (!fs::is_directory(p.parent_path(), ec)) return kErrorPathNotFound;
     if (!fs::create_directory(p, ec)) return kErrorAccessDenied;
     if (OnChange) OnChange("mkdir", path);
+    return kErrorSuccess;
+}
+
+WinError SimFileSystem::OpenForAppend(const std::string& path, std::unique_ptr<AppendFile>* file) {
+    file->reset();
+    if (WinError e = faults_.Check("Files.OpenForAppend", path)) return e;
+    std::string real = RealPath(path);
+    if (real.empty()) return kErrorPathNotFound;
+    std::error_code ec;
+    fs::path p = PathFromUtf8(real);
+    if (fs::is_directory(p, ec)) return kErrorAccessDenied;
+    if (!fs::is_directory(p.parent_path(), ec)) return kErrorPathNotFound;
+    bool existed = fs::exists(p, ec);
+    auto opened = std::make_unique<SimAppendFile>(faults_, path, p);
+    if (!opened->Opened()) return kErrorAccessDenied;
+    *file = std::move(opened);
+    if (!existed && OnChange) OnChange("write", path);
     return kErrorSuccess;
 }
 

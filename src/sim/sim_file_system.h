@@ -40,6 +40,7 @@ public:
     platform::WinError WriteFile(const std::string& path, const std::string& bytes) override;
     platform::WinError DeleteFile(const std::string& path) override;
     platform::WinError CreateDirectory(const std::string& path) override;
+    platform::WinError OpenForAppend(const std::string& path, std::unique_ptr<platform::AppendFile>* file) override;
 
     Signal<const std::string& /*what*/, const std::string& /*path*/> OnChange;
 

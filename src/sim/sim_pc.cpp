@@ -170,6 +170,10 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
                     else throw WorldError("os.wow64 must be true, false, \"absent\", \"fails\" or \"raises\"");
                 }
             }
+            // A 32-bit program under WOW64 runs on 64-bit Windows.
+            if (o.contains("windows64") && !o["windows64"].is_boolean()) throw WorldError("os.windows64 must be true or false");
+            registry.windows64 = o.value("windows64", os.wow64);
+            registry.program32 = os.wow64;
         }
 
         const json prog = w.value("program", json::object());

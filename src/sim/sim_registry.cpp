@@ -66,12 +66,67 @@ SimRegistry::Node* SimRegistry::Resolve(RegKey key, Handle** handle) {
     return Find(it->second.hive, it->second.parts, false);
 }
 
-WinError SimRegistry::OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key) {
+namespace {
+
+constexpr const char* kWow6432Node = "Wow6432Node";
+
+// The keys of the classes that have a 32-bit view of their own; the other
+// classes (file types, programs' verbs) are shared.
+bool RedirectedClass(const std::string& name) {
+    for (const char* c : {"CLSID", "DirectShow", "Interface", "Media Type", "MediaFoundation"})
+        if (SameText(name, c)) return true;
+    return false;
+}
+
+// Where "Wow6432Node" goes into a path of the 32-bit view; npos when the key is shared.
+std::size_t RedirectionPoint(Hive hive, const std::vector<std::string>& parts) {
+    auto classes_at = [&](std::size_t at) {
+        return parts.size() > at && RedirectedClass(parts[at]) ? at : std::string::npos;
+    };
+    bool software = !parts.empty() && SameText(parts[0], "Software");
+    bool software_classes = software && parts.size() > 1 && SameText(parts[1], "Classes");
+    switch (hive) {
+        case Hive::ClassesRoot: return classes_at(0);
+        case Hive::LocalMachine:
+            if (software_classes) return classes_at(2);
+            return software ? 1 : std::string::npos;
+        case Hive::CurrentUser: return software_classes ? classes_at(2) : std::string::npos;
+        default: return std::string::npos;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SimRegistry::StoredParts(Hive hive, std::vector<std::string> parts, RegView view) const {
+    bool view32 = view == RegView::Bits32 || (view == RegView::Native && program32);
+    if (!windows64 || !view32) return parts;
+    std::size_t at = RedirectionPoint(hive, parts);
+    if (at == std::string::npos) return parts;
+    if (parts.size() > at && SameText(parts[at], kWow6432Node)) return parts;  // named already
+    parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(at), kWow6432Node);
+    return parts;
+}
+
+std::string SimRegistry::StoredPath(Hive hive, const std::string& path, RegView view) const {
+    std::string out;
+    for (const std::string& p : StoredParts(hive, PathComponents(path), view)) out += (out.empty() ? "" : "\\") + p;
+    return out;
+}
+
+WinError SimRegistry::OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key,
+                              RegView view) {
     *key = 0;
-    std::string full = std::string(HiveName(hive)) + (path.empty() ? "" : "\\" + path);
+    std::vector<std::string> parts = PathComponents(path);
+    std::vector<std::string> stored = StoredParts(hive, parts, view);
+    std::string full = std::string(HiveName(hive));
+    if (stored != parts) {
+        for (const std::string& p : stored) full += "\\" + p;
+        parts = std::move(stored);
+    } else if (!path.empty()) {
+        full += "\\" + path;
+    }
     if (WinError e = faults_.Check(create ? "Registry.CreateKey" : "Registry.OpenKey", full)) return e;
     if (StartsWith(path, "\\")) return kErrorBadPathname;
-    std::vector<std::string> parts = PathComponents(path);
     bool writing = access == RegAccess::AllAccess || access == RegAccess::Write;
     if (writing && IsReadOnly(full)) return kErrorAccessDenied;
     Node* node = Find(hive, parts, false);

@@ -17,8 +17,9 @@ class SimRegistry : public platform::Registry {
 public:
     explicit SimRegistry(Faults& faults) : faults_(faults) {}
 
+    using platform::Registry::OpenKey;
     platform::WinError OpenKey(platform::Hive hive, const std::string& path, platform::RegAccess access,
-                               bool create, platform::RegKey* key) override;
+                               bool create, platform::RegKey* key, platform::RegView view) override;
     platform::WinError CloseKey(platform::RegKey key) override;
     platform::WinError QueryValue(platform::RegKey key, const std::string& name, platform::RegValue* value) override;
     platform::WinError SetValue(platform::RegKey key, const std::string& name, const platform::RegValue& value) override;
@@ -27,7 +28,23 @@ public:
     platform::WinError EnumKeys(platform::RegKey key, std::vector<std::string>* names) override;
     platform::WinError EnumValues(platform::RegKey key, std::vector<std::string>* names) override;
 
-    // Direct access for world loading and for tests ("HKEY_LOCAL_MACHINE\Software\X").
+    // The views of 64-bit Windows, as Windows 7 keeps them: the 32-bit view of
+    // HKLM\Software\X is the key HKLM\Software\Wow6432Node\X; the COM
+    // classes (CLSID, Interface, DirectShow, Media Type, MediaFoundation under
+    // HKCR, HKLM\Software\Classes and HKCU\Software\Classes) have theirs under
+    // a "Wow6432Node" beside them (HKCR\Wow6432Node\CLSID\X); every other key
+    // (HKCU\Software, SYSTEM, the file types) is shared. Off (32-bit Windows):
+    // one view, the choice is ignored.
+    bool windows64 = false;
+    // The program is a 32-bit one under WOW64: its native view is the 32-bit
+    // view (else the 64-bit one).
+    bool program32 = false;
+    // The key a path stands for in a view, as stored ("Software\Wow6432Node\X").
+    std::string StoredPath(platform::Hive hive, const std::string& path, platform::RegView view) const;
+
+    // Direct access for world loading and for tests, by stored path
+    // ("HKEY_LOCAL_MACHINE\Software\X"; "...\Software\Wow6432Node\X" for a
+    // key of the 32-bit view of 64-bit Windows).
     void Seed(const std::string& full_path, const std::string& name, const platform::RegValue& value);
     bool Get(const std::string& full_path, const std::string& name, platform::RegValue* value) const;
     bool KeyExists(const std::string& full_path) const;
@@ -55,6 +72,8 @@ private:
         std::vector<std::string> parts;
         platform::RegAccess access;
     };
+    std::vector<std::string> StoredParts(platform::Hive hive, std::vector<std::string> parts,
+                                         platform::RegView view) const;
     Node* Find(platform::Hive hive, const std::vector<std::string>& parts, bool create);
     const Node* FindConst(platform::Hive hive, const std::vector<std::string>& parts) const;
     Node* Resolve(platform::RegKey key, Handle** handle = nullptr);

@@ -195,6 +195,87 @@ TEST_F(WinRegistryTest, HelperAddressesValuesInSubkeysOfItsKey) {
     EXPECT_FALSE(reg.DeleteValue("Interfaces\\X\\NameServer"));
 }
 
+// HKLM\Software keeps two views on 64-bit Windows (Wine's 64-bit prefix too).
+class WinRegistryViewsTest : public WinPcTest {
+protected:
+    void TearDown() override {
+        for (const char* prefix : {"Software\\", "Software\\Wow6432Node\\"})
+            DeleteKeyTree(pc.registry, Hive::LocalMachine, prefix + name, RegView::Bits64);
+        WinPcTest::TearDown();
+    }
+    // Whether the key exists as stored, read past every redirection.
+    bool StoredKeyExists(const std::string& stored) {
+        HKEY h = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Wide(stored).c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &h) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(h);
+        return true;
+    }
+    std::string name = "WizTestsViews_" + std::to_string(GetCurrentProcessId());
+};
+
+TEST_F(WinRegistryViewsTest, EachViewReadsItsOwnKeys) {
+    RegKey key = 0;
+    ASSERT_EQ(pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name + "\\Sous", RegAccess::AllAccess, true, &key,
+                                  RegView::Bits32),
+              kErrorSuccess);
+    EXPECT_EQ(pc.registry.SetValue(key, "Vue", RegValue::String("32")), kErrorSuccess);
+    pc.registry.CloseKey(key);
+    EXPECT_TRUE(StoredKeyExists("Software\\Wow6432Node\\" + name + "\\Sous"));
+    EXPECT_FALSE(StoredKeyExists("Software\\" + name));
+
+    // The 64-bit view, which is this x86_64 program's native one, does not see it.
+    for (RegView view : {RegView::Bits64, RegView::Native})
+        EXPECT_EQ(pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name, RegAccess::Read, false, &key, view),
+                  kErrorFileNotFound)
+            << ViewName(view);
+    ASSERT_EQ(pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name, RegAccess::AllAccess, true, &key,
+                                  RegView::Bits64),
+              kErrorSuccess);
+    EXPECT_EQ(pc.registry.SetValue(key, "Vue", RegValue::String("64")), kErrorSuccess);
+    pc.registry.CloseKey(key);
+
+    RegValue v;
+    ASSERT_EQ(pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name + "\\Sous", RegAccess::Read, false, &key,
+                                  RegView::Bits32),
+              kErrorSuccess);
+    ASSERT_EQ(pc.registry.QueryValue(key, "Vue", &v), kErrorSuccess);
+    EXPECT_EQ(v.text, "32");
+    pc.registry.CloseKey(key);
+
+    // A subkey deleted through a key of the 32-bit view goes from that view only.
+    ASSERT_EQ(pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name, RegAccess::AllAccess, false, &key,
+                                  RegView::Bits32),
+              kErrorSuccess);
+    EXPECT_EQ(pc.registry.DeleteKey(key, "Sous"), kErrorSuccess);
+    pc.registry.CloseKey(key);
+    EXPECT_FALSE(StoredKeyExists("Software\\Wow6432Node\\" + name + "\\Sous"));
+    EXPECT_TRUE(StoredKeyExists("Software\\" + name));
+}
+
+TEST_F(WinRegistryViewsTest, HelperKeepsTheOperatorsKeysInTheThirtyTwoBitView) {
+    // Keys under Software\Pellbox are the operator's: its 32-bit installer wrote them.
+    shell::TRegistryEnhanced reg;
+    reg.RootKey = shell::TRootKey::hkLocalMachine;
+    reg.Key = "Software\\Pellbox\\" + name;
+    reg.WriteValue("Player Mode", std::string("3P"));
+    EXPECT_TRUE(StoredKeyExists("Software\\Wow6432Node\\Pellbox\\" + name));
+    EXPECT_FALSE(StoredKeyExists("Software\\Pellbox\\" + name));
+    EXPECT_EQ(shell::VariantToText(reg.ReadValue("Player Mode")), "3P");
+    DeleteKeyTree(pc.registry, Hive::LocalMachine, "Software\\Wow6432Node\\Pellbox\\" + name, RegView::Bits64);
+    // The operator's key goes too when it is left empty.
+    RegKey pellbox = 0;
+    std::vector<std::string> keys, values;
+    if (pc.registry.OpenKey(Hive::LocalMachine, "Software\\Wow6432Node\\Pellbox", RegAccess::Read, false, &pellbox,
+                            RegView::Bits64) == kErrorSuccess) {
+        pc.registry.EnumKeys(pellbox, &keys);
+        pc.registry.EnumValues(pellbox, &values);
+        pc.registry.CloseKey(pellbox);
+        if (keys.empty() && values.empty())
+            DeleteKeyTree(pc.registry, Hive::LocalMachine, "Software\\Wow6432Node\\Pellbox", RegView::Bits64);
+    }
+}
+
 TEST_F(WinRegistryTest, HelperReadOnlyAccessCannotWrite) {
     shell::TRegistryEnhanced reg;
     reg.Key = scratch.Path();

@@ -43,16 +43,16 @@ ScratchFolder::ScratchFolder(const std::string& name) {
 
 ScratchFolder::~ScratchFolder() { RemoveTree(Wide(path_)); }
 
-void DeleteKeyTree(Registry& reg, Hive hive, const std::string& path) {
+void DeleteKeyTree(Registry& reg, Hive hive, const std::string& path, RegView view) {
     RegKey key = 0;
-    if (reg.OpenKey(hive, path, RegAccess::AllAccess, false, &key) != kErrorSuccess) return;
+    if (reg.OpenKey(hive, path, RegAccess::AllAccess, false, &key, view) != kErrorSuccess) return;
     std::vector<std::string> children;
     reg.EnumKeys(key, &children);
-    for (const std::string& c : children) DeleteKeyTree(reg, hive, path + "\\" + c);
+    for (const std::string& c : children) DeleteKeyTree(reg, hive, path + "\\" + c, view);
     reg.CloseKey(key);
     std::size_t slash = path.rfind('\\');
     RegKey parent = 0;
-    if (reg.OpenKey(hive, path.substr(0, slash), RegAccess::AllAccess, false, &parent) != kErrorSuccess) return;
+    if (reg.OpenKey(hive, path.substr(0, slash), RegAccess::AllAccess, false, &parent, view) != kErrorSuccess) return;
     reg.DeleteKey(parent, path.substr(slash + 1));
     reg.CloseKey(parent);
 }

@@ -41,8 +41,9 @@ private:
     std::string path_;
 };
 
-// Removes a key and its subkeys.
-void DeleteKeyTree(platform::Registry& reg, platform::Hive hive, const std::string& path);
+// Removes a key and its subkeys (seen in `view`).
+void DeleteKeyTree(platform::Registry& reg, platform::Hive hive, const std::string& path,
+                   platform::RegView view = platform::RegView::Native);
 
 // The folder of win_tests.exe (where the helper program is built too).
 std::string ProgramFolder();

@@ -29,6 +29,29 @@ private:
 
 constexpr DWORD kChunk = 1 << 20;
 
+// Writes the whole buffer.
+WinError WriteAll(HANDLE h, const std::string& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        DWORD part = static_cast<DWORD>(std::min<std::size_t>(kChunk, bytes.size() - at));
+        DWORD written = 0;
+        if (!::WriteFile(h, bytes.data() + at, part, &written, nullptr)) return LastError(kErrorAccessDenied);
+        if (written == 0) return kErrorAccessDenied;
+        at += written;
+    }
+    return kErrorSuccess;
+}
+
+// A handle opened with append rights only: every write lands at the end.
+class WinAppendFile : public AppendFile {
+public:
+    explicit WinAppendFile(HANDLE h) : file_(h) {}
+    WinError Append(const std::string& bytes) override { return WriteAll(file_.Get(), bytes); }
+
+private:
+    FileHandle file_;
+};
+
 }  // namespace
 
 bool WinFileSystem::FileExists(const std::string& path) {
@@ -62,15 +85,7 @@ WinError WinFileSystem::WriteFile(const std::string& path, const std::string& by
     FileHandle f(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                              nullptr));
     if (!f.Valid()) return LastError(kErrorAccessDenied);
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        DWORD part = static_cast<DWORD>(std::min<std::size_t>(kChunk, bytes.size() - at));
-        DWORD written = 0;
-        if (!::WriteFile(f.Get(), bytes.data() + at, part, &written, nullptr)) return LastError(kErrorAccessDenied);
-        if (written == 0) return kErrorAccessDenied;
-        at += written;
-    }
-    return kErrorSuccess;
+    return WriteAll(f.Get(), bytes);
 }
 
 WinError WinFileSystem::DeleteFile(const std::string& path) {
@@ -79,6 +94,15 @@ WinError WinFileSystem::DeleteFile(const std::string& path) {
 
 WinError WinFileSystem::CreateDirectory(const std::string& path) {
     return ::CreateDirectoryW(Wide(path).c_str(), nullptr) ? kErrorSuccess : LastError(kErrorAccessDenied);
+}
+
+WinError WinFileSystem::OpenForAppend(const std::string& path, std::unique_ptr<AppendFile>* file) {
+    file->reset();
+    HANDLE h = CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return LastError(kErrorAccessDenied);
+    *file = std::make_unique<WinAppendFile>(h);
+    return kErrorSuccess;
 }
 
 }  // namespace wiz::win32

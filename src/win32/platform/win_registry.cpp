@@ -35,6 +35,15 @@ REGSAM SamOf(RegAccess access) {
     return KEY_READ;
 }
 
+REGSAM ViewFlag(RegView view) {
+    switch (view) {
+        case RegView::Native: return 0;
+        case RegView::Bits32: return KEY_WOW64_32KEY;
+        case RegView::Bits64: return KEY_WOW64_64KEY;
+    }
+    return 0;
+}
+
 HKEY H(RegKey key) { return reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(key)); }
 
 // Wide characters of a string value, up to its first NUL.
@@ -98,10 +107,11 @@ WinError EnumNames(HKEY key, bool values, std::vector<std::string>* names) {
 
 }  // namespace
 
-WinError WinRegistry::OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key) {
+WinError WinRegistry::OpenKey(Hive hive, const std::string& path, RegAccess access, bool create, RegKey* key,
+                              RegView view) {
     *key = 0;
     HKEY h = nullptr;
-    WinError e = RegOpen(RootOf(hive), Wide(path), SamOf(access), create, &h);
+    WinError e = RegOpen(RootOf(hive), Wide(path), SamOf(access) | ViewFlag(view), create, &h);
     if (e == kErrorSuccess) *key = static_cast<RegKey>(reinterpret_cast<std::uintptr_t>(h));
     return e;
 }

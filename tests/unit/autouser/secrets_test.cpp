@@ -12,8 +12,10 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "base/path_utf8.h"
 #include "base/trace.h"
 #include "shell/crash_report.h"
+#include "shell/log_file_sink.h"
 #include "autouser/automatic_user.h"
 #include "support/sim_wizard.h"
 
@@ -95,9 +97,9 @@ TEST(Secrets, NoFormOfTheKeyReachesAnyOutput) {
     ASSERT_EQ(forms[2 * 5 + 4], "43 00 6c 00 e9 00 26 00 3c 00 3e 00 22 00 27 00 2d 00 57 00 70 00 61 00 39 00");
 
     test::SimWizard w(kWorld);
-    fs::path trace_file = fs::temp_directory_path() / ("wiz-secrets-" + std::to_string(::getpid()) + ".log");
-    fs::remove(trace_file);
-    FileTraceSink file_sink(trace_file.string());
+    shell::LogFileSink file_sink;  // the program's own trace file, on the simulated PC
+    ASSERT_EQ(file_sink.Open("C:\\wiz-secrets-trace.log"), platform::kErrorSuccess);
+    const fs::path trace_file = PathFromUtf8(w.Real("C:\\wiz-secrets-trace.log"));
     TraceLog::AddSink(&file_sink);
     std::ostringstream out;
     AutomaticUserOptions options;
@@ -171,7 +173,6 @@ TEST(Secrets, NoFormOfTheKeyReachesAnyOutput) {
                              "value=<secret>"),
               std::string::npos)
         << out.str();
-    fs::remove(trace_file);
 }
 
 }  // namespace

@@ -118,6 +118,45 @@ TEST(CrashReport, TestModeShowsTheErrorAndWritesTheFilledMail) {
         EXPECT_TRUE(Has(report, std::string(line) + "\r\n")) << line << "\n" << report;
 }
 
+// Notes whether the main window was ever shown.
+class MainWindowWatch : public ui::UiObserver {
+public:
+    MainWindowWatch() { ui::AddObserver(this); }
+    ~MainWindowWatch() override { ui::RemoveObserver(this); }
+    void OnFormShown(ui::Form& form, bool) override { shown |= form.Name() == "FormWZ"; }
+    bool shown = false;
+};
+
+TEST(CrashReport, ErrorInTheStartUpTimerIsReportedAndEndsTheProgram) {
+    // A skin picture that is no bitmap makes the welcome page's picture loader fail.
+    const std::string skin = R"("C:\\Program Files\\Pellbox\\img_airnook_usb_pppoe\\Broken.bmp": "no bitmap")";
+    const std::string sil = R"("C:\\Program Files\\Pellbox\\wizconnect.sil": "[TFormWZ]\nAssos_Process=Broken.bmp\n")";
+    for (const char* params : {"", R"("-t")"}) {
+        std::string world = World(params);
+        world.insert(world.size() - 1, ", \"files\": {" + skin + ", " + sil + "}");
+        SimWizard w(world);
+        DialogAnswerer user("BOK");
+        MainWindowWatch watch;
+        SimLoop& loop = *w.pc.VirtualLoop();
+        loop.SetBound(10 * 60 * 1000);  // a program left running fails the test instead of hanging it
+        EXPECT_EQ(app::RunWizconnect(), 1) << params;
+        EXPECT_TRUE(w.Terminated());
+        EXPECT_FALSE(watch.shown) << params;
+        EXPECT_LT(loop.Now(), 1000u) << params;
+        EXPECT_FALSE(w.pc.instance.Claimed());
+        std::string report = Read(w, kProgramReport);
+        EXPECT_TRUE(Has(report, "Where: TimerReadyToStartTimer\r\n")) << report;
+        EXPECT_TRUE(Has(report, "Error: Bitmap image is not valid: C:\\Program Files\\Pellbox\\img_airnook_usb_pppoe\\"
+                                "Broken.bmp\r\n"))
+            << report;
+        // In test mode the user sees the error before the program ends.
+        ASSERT_EQ(user.shown.size(), *params ? 1u : 0u) << params;
+        if (*params) {
+            EXPECT_EQ(user.shown[0].title, "ERREUR");
+        }
+    }
+}
+
 TEST(CrashReport, EndlessErrorsEndTheProgram) {
     SimWizard w(World(""));
     SimLoop& loop = *w.pc.VirtualLoop();

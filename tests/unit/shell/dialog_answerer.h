@@ -15,6 +15,7 @@ struct ShownDialog {
     std::string text;
     std::string icon;  // resource name of the icon, "" when none
     bool ok = false, yes = false, no = false;  // buttons shown
+    std::string ok_caption;
 };
 
 class DialogAnswerer : public ui::UiObserver {
@@ -32,6 +33,7 @@ public:
         s.ok = d->BOK->Visible();
         s.yes = d->BYes->Visible();
         s.no = d->BNo->Visible();
+        s.ok_caption = d->BOK->Caption();
         shown.push_back(s);
         std::string button = button_;
         Loop().Post([button] {

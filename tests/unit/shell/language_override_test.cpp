@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_data.h"
+#include "shell/form_dialog.h"
+#include "shell/form_wait.h"
 #include "shell/lang_table.h"
 #include "support/sim_wizard.h"
+#include "unit/shell/dialog_answerer.h"
 
 namespace wiz::test {
 namespace {
@@ -76,6 +79,47 @@ TEST(LanguageOverride, CaptionEntriesReCaptionControls) {
     EXPECT_EQ(w.main->Caption(), "Autre titre");
     // Captions are no named strings.
     EXPECT_EQ(w.main->Strings.GetConfigString("LTitleApp"), "");
+}
+
+TEST(LanguageOverride, ReachesTablesLinkedAfterStartUp) {
+    SimWizard w;
+    Put(w, "wizconnect.sil",
+        "[TFormDialog]\n{stStrings}\nTitle_Warning=ATTENTION\n{stCaptions}\nBOK=D'accord\n"
+        "[TFormWait]\n{stCaptions}\nLTitle=Un instant...\n"
+        "[TDM_WiFi_Mgr_NG]\n{stStrings}\nDHCPTimer_Sec=90\n");
+    w.Start();
+    w.Advance(500);
+    ASSERT_EQ(w.ActivePage(), "Page_Welcome");
+
+    // The message window is made, and links its table, when it opens.
+    DialogAnswerer user("BOK");
+    shell::ShowDialog("", "Texte", shell::kDialogWarning, true);
+    ASSERT_EQ(user.shown.size(), 1u);
+    EXPECT_EQ(user.shown[0].title, "ATTENTION");
+    EXPECT_EQ(user.shown[0].ok_caption, "D'accord");
+    EXPECT_EQ(shell::FormDialog(), nullptr);
+
+    // The wait window too, captions included.
+    shell::Show_FormWait("Patience");
+    ASSERT_NE(shell::FormWait(), nullptr);
+    EXPECT_EQ(shell::FormWait()->LTitle->Caption(), "Un instant...");
+    shell::Close_FormWait();
+
+    // A module's table linked late, filled before or after it is linked.
+    shell::LangTable before("TDM_WiFi_Mgr_NG");
+    shell::LoadBuiltIn(before);
+    EXPECT_EQ(before.GetConfigString("DHCPTimer_Sec"), "60");
+    w.main->siLDispatch.Link(&before);
+    EXPECT_EQ(before.GetConfigString("DHCPTimer_Sec"), "90");
+    shell::LangTable after("tdm_wifi_mgr_ng");  // module names ignore case
+    w.main->siLDispatch.Link(&after);
+    shell::LoadBuiltIn(after);
+    EXPECT_EQ(after.GetConfigString("DHCPTimer_Sec"), "90");
+    EXPECT_EQ(after.GetConfigString("Param_Skylet_Exe"), "Skylet.exe");  // not overridden: built in
+    // Other modules' tables take nothing of it.
+    shell::LangTable other("TDM_JumpStart_Mgr");
+    w.main->siLDispatch.Link(&other);
+    EXPECT_EQ(other.GetConfigString("DHCPTimer_Sec"), "");
 }
 
 }  // namespace

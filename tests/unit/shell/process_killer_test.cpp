@@ -81,7 +81,7 @@ TEST(ProcessKiller, StartUpSweepsOnceThenEveryInterval) {
     struct Case {
         const char* interval;  // override, "" for the shipped 30
         std::uint32_t ms;
-    } cases[] = {{"", 30000}, {"abc", 60000}, {"5", 5000}, {"-2", 60000}, {"0", 60000}, {"9999999", 60000}};
+    } cases[] = {{"", 30000}, {"abc", 60000}, {"5", 5000}, {"-2", 60000}, {"9999999", 60000}};
     for (const Case& c : cases) {
         SimWizard w(KillerWorld(R"("C:\\Program Files\\Netgear\\WG111.exe")"));
         SwitchTracerOn(w, *c.interval ? std::string("SerialKiller_Interval_Sec=") + c.interval + "\n" : "");
@@ -97,6 +97,35 @@ TEST(ProcessKiller, StartUpSweepsOnceThenEveryInterval) {
         EXPECT_EQ(w.pc.processes.CountNamed("wlancfg5.exe"), 1) << c.interval;
         w.Advance(1);
         EXPECT_EQ(w.pc.processes.CountNamed("wlancfg5.exe"), 0) << c.interval;
+    }
+}
+
+TEST(ProcessKiller, SweepIntervalFromTheSetting) {
+    struct Case {
+        const char* seconds;
+        std::uint32_t ms;
+    } cases[] = {
+        {"30", 30000}, {"1", 1000}, {" 7", 7000}, {"0", 0}, {"-0", 0}, {"-2", 60000}, {"abc", 60000}, {"", 60000},
+        {"3.5", 60000}, {"4294967", 4294967000u}, {"4294968", 60000}, {"99999999999", 60000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::SweepIntervalMs(c.seconds), c.ms) << '"' << c.seconds << '"';
+}
+
+TEST(ProcessKiller, ZeroIntervalSweepsOnlyAtStartUp) {
+    for (const char* zero : {"0", "-0"}) {
+        SimWizard w(KillerWorld(R"("C:\\Program Files\\Netgear\\WG111.exe")"));
+        SwitchTracerOn(w, std::string("SerialKiller_Interval_Sec=") + zero + "\n");
+        w.Start();
+        EXPECT_TRUE(w.trace.Contains("Kill succeed! 1 Killed process")) << zero;
+        EXPECT_EQ(w.pc.processes.CountNamed("WG111.exe"), 0) << zero;
+        ASSERT_TRUE(w.main->Killer);
+        EXPECT_EQ(w.main->Killer->Interval(), 0u) << zero;
+        EXPECT_FALSE(w.main->Killer->Active()) << zero;
+        // A utility started later is never swept away.
+        w.pc.processes.Start("C:\\Program Files\\Netgear\\wlancfg5.exe");
+        w.Advance(10 * 60 * 1000);
+        EXPECT_EQ(w.pc.processes.CountNamed("wlancfg5.exe"), 1) << zero;
+        EXPECT_EQ(w.ActivePage(), "Page_Welcome");
     }
 }
 

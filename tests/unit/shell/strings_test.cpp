@@ -6,6 +6,9 @@
 #include "shell/cipher.h"
 #include "shell/lang_table.h"
 
+#include <memory>
+#include <type_traits>
+
 namespace wiz::shell {
 namespace {
 
@@ -85,6 +88,62 @@ TEST(StringFormats, MalformedOverrideIsRefused) {
     EXPECT_FALSE(ParseSil("Key=Value outside a module\n", &entries, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(ParseSib("[TFormWZ]\r\nKey\x01no closing separator\r\n", &entries, &error));
+}
+
+static_assert(!std::is_copy_constructible_v<LangDispatcher> && !std::is_copy_assignable_v<LangDispatcher>,
+              "a copied dispatcher would hold links its tables do not know");
+
+const std::vector<LangEntry> kOverride = {{"A", kStrings, "Key", "override"}};
+
+// Both orders of ending; run under AddressSanitizer (make test-asan), a link
+// left dangling either way is a use after free.
+TEST(LangDispatcher, TablesEndingFirstLeaveTheDispatcher) {
+    auto dispatcher = std::make_unique<LangDispatcher>();
+    auto a = std::make_unique<LangTable>("A");
+    auto b = std::make_unique<LangTable>("B");
+    dispatcher->Link(a.get());
+    dispatcher->Link(b.get());
+    a.reset();
+    EXPECT_EQ(dispatcher->Tables(), std::vector<LangTable*>{b.get()});
+    b.reset();
+    EXPECT_TRUE(dispatcher->Tables().empty());
+    dispatcher->Apply(kOverride, "x.sil");  // reaches no ended table
+    LangTable c("A");
+    dispatcher->Link(&c);
+    EXPECT_EQ(c.GetConfigString("Key"), "override");
+    dispatcher.reset();
+    EXPECT_EQ(c.Dispatcher(), nullptr);
+}
+
+TEST(LangDispatcher, DispatcherEndingFirstLeavesItsTables) {
+    LangTable a("A"), b("B");
+    {
+        LangDispatcher dispatcher;
+        dispatcher.Link(&a);
+        dispatcher.Link(&b);
+        EXPECT_EQ(a.Dispatcher(), &dispatcher);
+    }
+    EXPECT_EQ(a.Dispatcher(), nullptr);
+    EXPECT_EQ(b.Dispatcher(), nullptr);
+    // The tables end after their dispatcher: they must not reach it.
+}
+
+TEST(LangDispatcher, TableLinkedElsewhereLeavesItsFirstDispatcher) {
+    auto first = std::make_unique<LangDispatcher>();
+    LangDispatcher second;
+    second.Apply(kOverride, "x.sil");
+    LangTable a("A");
+    first->Link(&a);
+    first->Link(&a);  // linked once only
+    EXPECT_EQ(first->Tables().size(), 1u);
+    second.Link(&a);
+    EXPECT_TRUE(first->Tables().empty());
+    EXPECT_EQ(second.Tables(), std::vector<LangTable*>{&a});
+    EXPECT_EQ(a.GetConfigString("Key"), "override");
+    first.reset();  // no longer holds `a`
+    EXPECT_EQ(a.Dispatcher(), &second);
+    second.Unlink(&a);
+    EXPECT_EQ(a.Dispatcher(), nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,12 @@ TEST(WorldFormat, DocumentedExampleLoadsAsDescribed) {
     platform::RegValue v;
     ASSERT_TRUE(pc.registry.Get("HKCR\\htmlfile\\shell\\open\\command", "", &v));
     EXPECT_EQ(v.text, "\"C:\\Program Files\\Internet Explorer\\iexplore.exe\" -nohome");
-    EXPECT_TRUE(pc.registry.KeyExists("HKEY_CLASSES_ROOT\\CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}"));
+    EXPECT_TRUE(pc.registry.windows64);  // a WOW64 program runs on 64-bit Windows
+    EXPECT_TRUE(pc.registry.program32);
+    EXPECT_TRUE(
+        pc.registry.KeyExists("HKEY_CLASSES_ROOT\\Wow6432Node\\CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}"));
+    ASSERT_TRUE(pc.registry.Get("HKLM\\Software\\Wow6432Node\\Pellbox\\THD", "Player Mode", &v));
+    EXPECT_EQ(v.text, "3P");
     EXPECT_EQ(pc.resources.LoadString(3000), "0");
     EXPECT_TRUE(pc.files.FileExists("C:\\Program Files\\Pellbox\\WiFi\\WIZCONNECT.SIL"));
     EXPECT_TRUE(pc.files.DirectoryExists("C:\\Users\\Jean\\AppData\\Roaming"));
@@ -57,6 +62,7 @@ TEST(WorldFormat, MistakesAreReportedAsWorldErrors) {
              R"({"registry": {"HKEY_NOWHERE\\X": {}}})",
              R"({"registry": {"HKLM\\X": {"v": {"type": "binary", "value": "123"}}}})",
              R"({"os": {"wow64": "maybe"}})",
+             R"({"os": {"windows64": "yes"}})",
              R"({"program": {"version": "1.2"}})",
              R"({"files": {"D:\\outside.txt": "x"}})",
              R"({"faults": [{"call": "Files.ReadFile"}]})",
