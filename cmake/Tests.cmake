@@ -51,7 +51,7 @@ else()
   target_link_libraries(wiz_test_child PRIVATE wiz_win32)
   add_executable(win_tests ${win_sources})
   target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(win_tests PRIVATE wiz_app wiz_sim wiz_win32ui wiz_gtest_main)
+  target_link_libraries(win_tests PRIVATE wiz_app wiz_sim wiz_win32ui wiz_gtest_main ws2_32)
   add_dependencies(win_tests wiz_test_child)
   # The program's own resources, so the tests load them from win_tests.exe.
   target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
