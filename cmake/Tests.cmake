@@ -4,8 +4,11 @@
 if(NOT CMAKE_CROSSCOMPILING)
   file(GLOB_RECURSE unit_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
   file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  add_executable(unit_tests ${unit_sources} ${support_sources})
-  target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${GEN})
+  # mkart's colour reduction is tested with the rest (tests/unit/tools/).
+  set(mkart_sources quantize.cpp image.cpp color.cpp)
+  list(TRANSFORM mkart_sources PREPEND ${CMAKE_SOURCE_DIR}/tools/mkart/)
+  add_executable(unit_tests ${unit_sources} ${support_sources} ${mkart_sources})
+  target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${GEN} ${CMAKE_SOURCE_DIR}/tools)
   target_link_libraries(unit_tests PRIVATE wiz_autouser wiz_gtest_main)
   target_compile_definitions(unit_tests PRIVATE WIZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_compile_definitions(unit_tests PRIVATE WIZ_ENCIPHERED_TABLE="${enciphered_txt}")

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Resident memory under Wine: wizconnect.exe sitting on its welcome page next
-# to the smallest Win32 window program (tests/win/helper/min_window.cpp).
-#   scripts/measure-memory.sh [WIZCONNECT_EXE ...]   (default build/mingw64/bin/wizconnect.exe)
+# Resident memory under Wine: the wizard sitting on its welcome page next to
+# the smallest Win32 window program (tests/win/helper/min_window.cpp).
+#   scripts/measure-memory.sh [PROGRAM.exe ...]
+# By default build/mingw64/bin/wizconnect.exe (the product, on Wine's own
+# registry: its main window on the welcome page) and wizconnect_sim.exe (on
+# the built-in world WIZ_MEASURE_WORLD, default "default": the whole welcome
+# page, picture included). A program whose name has "_sim" gets the world.
 # Each program runs alone in a Wine environment of its own (build/wine/measure,
 # own Xvfb), is given WIZ_MEASURE_SETTLE seconds (default 3) once its window is
 # up, and its VmRSS, RssAnon, RssFile and VmHWM (from /proc/<pid>/status of
-# the Wine process) are printed in kB; Escape then ends it. wizconnect.exe runs
-# on the built-in simulated PC when its build has one.
+# the Wine process) are printed in kB; Escape then ends it. With
+# WIZ_MEASURE_SHOTS=DIR, a picture of each window as measured goes there.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 env_sh=$here/scripts/wine-env.sh
 settle=${WIZ_MEASURE_SETTLE:-3}
-[ $# -gt 0 ] || set -- "$here/build/mingw64/bin/wizconnect.exe"
+world=${WIZ_MEASURE_WORLD:-default}
+shots=${WIZ_MEASURE_SHOTS:-}
+[ $# -gt 0 ] || set -- "$here/build/mingw64/bin/wizconnect.exe" "$here/build/mingw64/bin/wizconnect_sim.exe"
 for exe in "$@"; do [ -f "$exe" ] || { echo "measure-memory: $exe is missing" >&2; exit 1; }; done
 
 work=$(mktemp -d)
@@ -54,6 +60,7 @@ measure() {  # label window-title-regex exe [env assignments...]
   [ -n "$win" ] || { echo "measure-memory: $label showed no window; log:" >&2; cat "$log" >&2; return 1; }
   sleep "$settle"
   pid=$(wine_pid "$exe") || { echo "measure-memory: no Wine process for $label" >&2; return 1; }
+  [ -z "$shots" ] || { mkdir -p "$shots" && import -window "$win" "$shots/$(basename "$exe" .exe).png"; }
   printf '%-40s VmRSS %7s  RssAnon %7s  RssFile %7s  VmHWM %7s  (kB; pid %s, file %s bytes)\n' "$label" \
     "$(status_kb "$pid" VmRSS)" "$(status_kb "$pid" RssAnon)" "$(status_kb "$pid" RssFile)" \
     "$(status_kb "$pid" VmHWM)" "$pid" "$(stat -c %s "$exe")"
@@ -72,6 +79,9 @@ measure() {  # label window-title-regex exe [env assignments...]
 status=0
 measure min_window.exe '^Minimal window$' "$work/min_window.exe" || status=1
 for exe in "$@"; do
-  measure "$exe" '^Configuration de la connexion$' "$exe" WIZCONNECT_WORLD=default || status=1
+  case $(basename "$exe") in
+    *_sim*) measure "$exe (world $world)" '^Configuration de la connexion$' "$exe" WIZCONNECT_WORLD="$world" ;;
+    *) measure "$exe" '^Configuration de la connexion$' "$exe" ;;
+  esac || status=1
 done
 exit $status

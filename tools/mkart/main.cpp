@@ -12,10 +12,12 @@
 //     movie stand-ins FLASHWPSLEDS, FLASHETHERNET, FLASH_2P (8 x 200x120);
 //   - program icons wizconnect.ico and boxchooser.ico (32x32, 32-bit).
 // Bitmaps are <resource name>.bmp: BITMAPINFOHEADER, bottom-up, in the
-// smallest layout Windows reads (1 bit, 8 bits or RLE8 with a colour table,
-// else 24 bits; see bmp_writer.h); each is read back with the programs' own
-// decoder (src/ui/bmp_decode) and must give the drawn pixels. Pictures hold
-// no words.
+// smallest layout Windows reads (1 bit, 8 bits or RLE8 with a colour table;
+// see bmp_writer.h). A picture drawn with more than 256 colours (anti-aliased
+// edges, gradients) is first reduced to 256 (quantize.h), its fill colours
+// kept exactly. Each file is read back with the programs' own decoder
+// (src/ui/bmp_decode) and must give the stored picture's pixels. Pictures
+// hold no words.
 //
 // Output is deterministic (no randomness, no clock, own sine), so the files in
 // resources/art can be checked against a fresh run byte for byte.
@@ -31,6 +33,7 @@
 #include "ico_writer.h"
 #include "movie_art.h"
 #include "page_art.h"
+#include "quantize.h"
 #include "window_art.h"
 
 #include <cstdio>
@@ -51,7 +54,7 @@ struct Artwork {
 Artwork bitmap(std::string name, std::function<Image()> draw)
 {
     return Artwork{name + ".bmp", [draw = std::move(draw)] {
-                       const Image img = draw();
+                       const Image img = limit_colours(draw());
                        std::vector<std::uint8_t> bytes = encode_bmp(img);
                        return decodes_to(bytes, img) ? bytes : std::vector<std::uint8_t>();
                    }};
