@@ -92,7 +92,8 @@ void GetOS() {
         unsigned build_byte = (v.build >> 8) & 0xFF;
         if (v.major <= 4 && v.minor == 0 && build_byte < 4) a.Is95 = true;
         else if (v.major == 4 && v.minor < 90) {
-            if (build_byte == 7) a.Is98 = true; else a.Is98SE = true;
+            if (build_byte == 7) a.Is98 = true;
+            else a.Is98SE = true;
         } else {
             a.IsMe = true;
         }
@@ -114,12 +115,8 @@ bool IsWOW64() {
     bool result = false;
     switch (ThePc().os->IsWow64Process(&result)) {
         case OsInfo::Wow64Answer::Absent: return false;
-        case OsInfo::Wow64Answer::Failed:
-            Trace().Warning("Bad process handle");
-            return false;
-        case OsInfo::Wow64Answer::Raised:
-            Trace().Error("Exception IsWow64Process!");
-            return false;
+        case OsInfo::Wow64Answer::Failed: Trace().Warning("Bad process handle"); return false;
+        case OsInfo::Wow64Answer::Raised: Trace().Error("Exception IsWow64Process!"); return false;
         case OsInfo::Wow64Answer::Answered: return result;
     }
     return false;

@@ -173,7 +173,8 @@ void TFormWZ::FormCreate() {
     if (Killer->KillList(list, count)) {
         CSGO.Send("Kill succeed! " + std::to_string(count) + " Killed process");
     } else {
-        CSGO.Warning("Not all Kill succeed! Some process may be still here" + std::to_string(count) + " Killed Process");
+        CSGO.Warning("Not all Kill succeed! Some process may be still here" + std::to_string(count) +
+                     " Killed Process");
     }
     // 8. "0" leaves the timer without interval: no periodic sweep.
     Killer->SetInterval(SweepIntervalMs(Strings.GetConfigString("SerialKiller_Interval_Sec")));
@@ -199,8 +200,9 @@ void TFormWZ::StartMode() {
     probe.Key = "CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}";
     platform::RegKey key;
     // A system key: the native view, where the COM classes this program can create are registered.
-    AppData.JumpStartMode = ThePc().registry->OpenKey(platform::Hive::ClassesRoot, probe.Key, platform::RegAccess::Read,
-                                                      false, &key, platform::RegView::Native) == platform::kErrorSuccess;
+    AppData.JumpStartMode =
+        ThePc().registry->OpenKey(platform::Hive::ClassesRoot, probe.Key, platform::RegAccess::Read, false, &key,
+                                  platform::RegView::Native) == platform::kErrorSuccess;
     if (AppData.JumpStartMode) ThePc().registry->CloseKey(key);
 
     std::vector<std::string> params = ThePc().os->Parameters();

@@ -42,8 +42,7 @@ bool UsableNamed(ui::Control& root, const char* name) {
 
 Autopilot::Autopilot(EventHub& hub, UiWatch& ui, Performer& performer, UserProfile profile, std::uint32_t think_ms,
                      bool enabled)
-    : hub_(hub), ui_(ui), performer_(performer), profile_(std::move(profile)), think_ms_(think_ms),
-      enabled_(enabled) {}
+    : hub_(hub), ui_(ui), performer_(performer), profile_(std::move(profile)), think_ms_(think_ms), enabled_(enabled) {}
 
 Autopilot::~Autopilot() = default;
 
@@ -92,8 +91,8 @@ void Autopilot::LosePatience() {
     if (ui_.VisibleForm(kDialogForm) || ui_.VisibleForm(kWaitForm) || ui_.VisibleForm("FrmDialer")) return;
     wizard::TFm_Frame_Manager* m = wizard::FrameManager();
     if (!ui_.MainForm() || !m || !Usable(*m->BCancel)) return;
-    hub_.Emit(Event("note").Set("text", "the autopilot waited " + std::to_string(kPatienceMs / 1000) +
-                                            " s on this page: it cancels"));
+    hub_.Emit(Event("note").Set(
+        "text", "the autopilot waited " + std::to_string(kPatienceMs / 1000) + " s on this page: it cancels"));
     ++total_actions_;
     performer_.Run({Click(m->BCancel->Name())}, "autopilot", 0, [this] { Schedule(false); });
 }

@@ -6,8 +6,7 @@
 namespace wiz::autouser {
 
 void CrashWatch::OnEvent(const Event& e) {
-    if (e.kind != "file_write" || !EndsWith(LowerCase(e.Text("path")), LowerCase(shell::kCrashReportFileName)))
-        return;
+    if (e.kind != "file_write" || !EndsWith(LowerCase(e.Text("path")), LowerCase(shell::kCrashReportFileName))) return;
     ++reports_;
     pending_.push_back(e.Text("path"));
     token_.Post(hub_.Loop(), [this] { Flush(); });

@@ -15,8 +15,8 @@ namespace wiz::autouser {
 using FieldValue = std::variant<std::string, std::int64_t, bool, std::vector<std::string>>;
 
 struct Event {
-    std::string kind;         // "page", "dialog", "program_started", ...
-    std::uint64_t ms = 0;     // since the run started
+    std::string kind;                                        // "page", "dialog", "program_started", ...
+    std::uint64_t ms = 0;                                    // since the run started
     std::vector<std::pair<std::string, FieldValue>> fields;  // in display order
 
     Event() = default;

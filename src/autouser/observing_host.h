@@ -31,9 +31,7 @@ public:
     void UseOwnTaskbarButton(ui::Form& form) override { inner_.UseOwnTaskbarButton(form); }
     bool ExtendGlass(ui::Form& form, ui::Color color) override { return inner_.ExtendGlass(form, color); }
     bool FontAvailable(const std::string& name) override { return inner_.FontAvailable(name); }
-    bool SaveScreenshot(ui::Form& form, const std::string& path) override {
-        return inner_.SaveScreenshot(form, path);
-    }
+    bool SaveScreenshot(ui::Form& form, const std::string& path) override { return inner_.SaveScreenshot(form, path); }
 
 private:
     ui::UiHost& inner_;

@@ -37,9 +37,7 @@ std::string RegValueText(const platform::RegValue& v) {
     switch (v.type) {
         case RegType::String:
         case RegType::ExpandString: return v.text;
-        case RegType::DWord:
-            std::snprintf(buf, sizeof buf, "0x%08X (%u)", v.dword, v.dword);
-            return buf;
+        case RegType::DWord: std::snprintf(buf, sizeof buf, "0x%08X (%u)", v.dword, v.dword); return buf;
         case RegType::MultiString: {
             std::string out;
             for (std::size_t i = 0; i < v.strings.size(); ++i) out += (i ? " | " : "") + v.strings[i];

@@ -108,8 +108,7 @@ void Performer::Fire(int id) {
         } else {
             auto again = sequences_.find(id);
             if (again != sequences_.end() && !again->second.steps.empty() &&
-                again->second.steps.front().action.kind == Action::Kind::Type &&
-                again->second.steps.front().started) {
+                again->second.steps.front().action.kind == Action::Kind::Type && again->second.steps.front().started) {
                 again->second.steps.front().keys.clear();
             }
         }

@@ -12,13 +12,13 @@ namespace wiz::autouser {
 struct Action {
     enum class Kind { Click, Type, Select, Key, Press, Wait, Autopilot, Show };
     Kind kind = Kind::Click;
-    std::string control;     // Click, Type, Select, Key
-    std::string text;        // Type: the text; Select: the item; Press: "Enter" or "Escape"; Show: the page
-    int index = -1;          // Select by position (0 = first item)
-    char32_t code = 0;       // Key
-    std::uint32_t ms = 0;    // Wait
-    bool on = false;         // Autopilot
-    bool replace = false;    // Type: empty the field first
+    std::string control;   // Click, Type, Select, Key
+    std::string text;      // Type: the text; Select: the item; Press: "Enter" or "Escape"; Show: the page
+    int index = -1;        // Select by position (0 = first item)
+    char32_t code = 0;     // Key
+    std::uint32_t ms = 0;  // Wait
+    bool on = false;       // Autopilot
+    bool replace = false;  // Type: empty the field first
 };
 
 struct Rule {
@@ -29,13 +29,13 @@ struct Rule {
     std::string contains;     // Dialog: a text the dialog must contain (case ignored); "" = any
     std::uint64_t at_ms = 0;  // At: run time in milliseconds
     std::vector<Action> actions;
-    int line = 0;             // where the rule starts in the script
+    int line = 0;  // where the rule starts in the script
 };
 
 struct Script {
     std::vector<Rule> rules;
-    bool autopilot = true;        // "autopilot off" at the top level starts it off
-    std::uint32_t think_ms = 800; // "think MS": the user's pause before reacting
+    bool autopilot = true;         // "autopilot off" at the top level starts it off
+    std::uint32_t think_ms = 800;  // "think MS": the user's pause before reacting
 };
 
 class ScriptError : public std::runtime_error {

@@ -15,8 +15,7 @@ void TBrkApart::BreakApart() {
     }
     std::size_t pos = 0;
     while (true) {
-        std::size_t hit = CaseSensitive ? BaseString.find(BreakString, pos)
-                                        : FindText(BaseString, BreakString, pos);
+        std::size_t hit = CaseSensitive ? BaseString.find(BreakString, pos) : FindText(BaseString, BreakString, pos);
         if (hit == std::string::npos) break;
         add(BaseString.substr(pos, hit - pos));
         // Case-folded matches of accented separators can differ in byte length;

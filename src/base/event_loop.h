@@ -34,7 +34,9 @@ public:
     // Runs events until `done` holds or the program is asked to terminate.
     virtual void RunUntil(const std::function<bool()>& done) = 0;
     // Runs until Terminate.
-    void Run() { RunUntil([] { return false; }); }
+    void Run() {
+        RunUntil([] { return false; });
+    }
 
     // One-shot or periodic timer; the callback runs on the loop.
     virtual TimerId StartTimer(std::uint32_t interval_ms, bool periodic, std::function<void()> fn) = 0;
@@ -62,18 +64,24 @@ public:
     bool Enabled() const { return id_ != 0; }
     void SetEnabled(bool on) {
         if (on == Enabled()) return;
-        if (on) Start(); else Stop();
+        if (on) Start();
+        else Stop();
     }
     std::uint32_t Interval() const { return interval_; }
     void SetInterval(std::uint32_t ms) {
         interval_ = ms;
-        if (Enabled()) { Stop(); Start(); }
+        if (Enabled()) {
+            Stop();
+            Start();
+        }
     }
 
 private:
     void Start() {
         if (interval_ == 0) return;
-        id_ = loop_.StartTimer(interval_, true, [this] { if (OnTimer) OnTimer(); });
+        id_ = loop_.StartTimer(interval_, true, [this] {
+            if (OnTimer) OnTimer();
+        });
     }
     void Stop() {
         if (id_ != 0) loop_.StopTimer(id_);

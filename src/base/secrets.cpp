@@ -61,8 +61,7 @@ public:
             if (!length) continue;
             if (!spans.empty() && i < spans.back().second)
                 spans.back().second = std::max(spans.back().second, i + length);
-            else
-                spans.emplace_back(i, i + length);
+            else spans.emplace_back(i, i + length);
         }
         return spans;
     }

@@ -63,8 +63,7 @@ bool SimLoop::AdvanceToNext(std::uint64_t limit) {
 }
 
 void SimLoop::CheckBound() {
-    if (now_ms_ > bound_ms_)
-        Stall("virtual time passed its bound of " + std::to_string(bound_ms_ / 1000) + " s");
+    if (now_ms_ > bound_ms_) Stall("virtual time passed its bound of " + std::to_string(bound_ms_ / 1000) + " s");
 }
 
 void SimLoop::Stall(const std::string& why) {

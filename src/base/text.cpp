@@ -30,17 +30,35 @@ char32_t FoldUpper(char32_t c) {
 // Reads one code point at `i`, advancing it. Invalid sequences yield the byte as Latin-1.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) { ++i; return c; }
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
     int len = 0;
     char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else { ++i; return c; }
-    if (i + len > s.size()) { ++i; return c; }
+    if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        ++i;
+        return c;
+    }
+    if (i + len > s.size()) {
+        ++i;
+        return c;
+    }
     for (int k = 1; k < len; ++k) {
         unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc & 0xC0) != 0x80) { ++i; return c; }
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return c;
+        }
         cp = (cp << 6) | (cc & 0x3F);
     }
     i += len;
@@ -55,10 +73,10 @@ std::vector<char32_t> Folded(std::string_view s) {
 }
 
 // Code page 1252 characters 0x80..0x9F.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                  0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 bool IsSeparator(char c) { return c == '\\' || c == '/' || c == ':'; }
 
@@ -241,7 +259,10 @@ std::string Utf8ToCp1252(std::string_view s) {
         }
         char mapped = '?';
         for (int k = 0; k < 32; ++k) {
-            if (kCp1252High[k] == cp && cp != 0xFFFD) { mapped = static_cast<char>(0x80 + k); break; }
+            if (kCp1252High[k] == cp && cp != 0xFFFD) {
+                mapped = static_cast<char>(0x80 + k);
+                break;
+            }
         }
         out += mapped;
     }

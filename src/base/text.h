@@ -48,7 +48,7 @@ std::string Utf8Left(std::string_view s, std::size_t count);
 // Windows-style file name helpers ("C:\dir\file.exe"); '/' counts as a separator too.
 std::string ExtractFilePath(std::string_view path);  // with trailing separator
 std::string ExtractFileName(std::string_view path);
-std::string ExtractFileExt(std::string_view path);   // ".exe"
+std::string ExtractFileExt(std::string_view path);  // ".exe"
 // The names between backslashes, empty ones left out ("a\\b\\" -> a, b).
 std::vector<std::string> PathComponents(std::string_view path);
 

@@ -32,8 +32,8 @@ const char* KindName(TraceKind kind) {
 bool MemoryTraceSink::Contains(std::string_view text) const { return Count(text) > 0; }
 
 std::size_t MemoryTraceSink::Count(std::string_view text) const {
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
-        [&](const TraceLine& l) { return l.text == text; }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const TraceLine& l) { return l.text == text; }));
 }
 
 std::string MemoryTraceSink::Dump() const {
@@ -59,8 +59,7 @@ void TraceLog::Emit(const TraceLine& line) {
     for (TraceSink* sink : State().sinks) sink->Write(safe);
 }
 
-TraceChannel::TraceChannel(std::string category, bool enabled)
-    : category_(std::move(category)), enabled_(enabled) {}
+TraceChannel::TraceChannel(std::string category, bool enabled) : category_(std::move(category)), enabled_(enabled) {}
 
 void TraceChannel::Send(std::string_view label, std::string_view value) {
     std::string text(label);
@@ -69,9 +68,7 @@ void TraceChannel::Send(std::string_view label, std::string_view value) {
     Emit(TraceKind::Message, text);
 }
 
-void TraceChannel::Send(std::string_view label, bool value) {
-    Send(label, std::string_view(value ? "True" : "False"));
-}
+void TraceChannel::Send(std::string_view label, bool value) { Send(label, std::string_view(value ? "True" : "False")); }
 
 void TraceChannel::Send(std::string_view label, long long value) {
     Send(label, std::string_view(std::to_string(value)));

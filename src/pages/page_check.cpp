@@ -38,8 +38,8 @@ TFm_Check::TFm_Check() : wizard::TFm_Page("Fm_Check", "Check", "Frame_Check", "T
         return {&p, &t};
     };
     Row box = add_row("Img_CheckBox", "HTML_Text_CheckBox", "Etape 1 : Pellbox THD en cours de détection...", 16);
-    Row line = add_row("Img_CheckDDSvc", "HTML_Text_CheckDDSvc",
-                       "Etape 2 : vérification de la liaison câble en cours...", 52);
+    Row line =
+        add_row("Img_CheckDDSvc", "HTML_Text_CheckDDSvc", "Etape 2 : vérification de la liaison câble en cours...", 52);
     Row web = add_row("Img_CheckDD", "HTML_Text_CheckDD",
                       "Etape 3 : vérification de votre connexion Internet en cours...", 88);
     Img_CheckBox = box.Img;

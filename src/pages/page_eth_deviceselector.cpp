@@ -32,8 +32,7 @@ TFm_Eth_DeviceSelector::TFm_Eth_DeviceSelector()
         "Plusieurs interfaces réseau sont détectées branchées sur votre ordinateur.<BR><BR>Conservez uniquement "
         "branchée celle raccordée à votre Pellbox THD puis cliquez sur \" Suivant > \".");
     HTML_TextHaut->SetBounds(16, 16, 441, 64);
-    HTML_TextList =
-        &Add<ui::HtmlLabel>("HTML_TextList", "Liste des interfaces réseau actives sur votre ordinateur :");
+    HTML_TextList = &Add<ui::HtmlLabel>("HTML_TextList", "Liste des interfaces réseau actives sur votre ordinateur :");
     HTML_TextList->SetBounds(16, 96, 441, 24);
     HTML_Text_Device = &Add<ui::HtmlLabel>("HTML_Text_Device");
     HTML_Text_Device->SetBounds(16, 128, 441, 232);
@@ -99,18 +98,13 @@ bool TFm_Eth_DeviceSelector::CanEnter() {
     TNetConfigStatus status = NCE_None;
     Process_Eth_Device(Str("Param_NetDevice_Default"), status);
     switch (status) {
-        case NCE_None:
-            NoDevice();
-            return false;
+        case NCE_None: NoDevice(); return false;
         case NCE_One:
             StopSkylet();
             GoByPlayerMode();
             return false;
-        case NCE_MorethanOne:
-            return true;
-        case NCE_One_ToCheck:
-            GoByPlayerMode();
-            return false;
+        case NCE_MorethanOne: return true;
+        case NCE_One_ToCheck: GoByPlayerMode(); return false;
     }
     return false;
 }

@@ -26,8 +26,7 @@ void TFm_WiFi_Device_Error::DoOnBeforeDisplay(ui::Control* sender) {
         std::string dongle = Str("HTML_Text_Dongle");
         if (dongle.empty())
             CodeSite.Send("Frame WiFi_Device_Error : Display Mode Kit Dongle : SIB - Html_Text_Dongle = Empty");
-        else
-            HTML_Text->SetCaption(dongle);
+        else HTML_Text->SetCaption(dongle);
     }
 }
 

@@ -19,7 +19,8 @@ TFm_WiFi_Warning_2::TFm_WiFi_Warning_2()
     Panel_Image->SetColor(kPurple);
     Panel_Image->SetTransparent(false);
     LImage = &Panel_Image->Add<ui::Label>("LImage", std::string("Image montant le bouton d'appairage et les leds en "
-                                                                "mode WPA") + shell::kLineBreak + "BMP (286x100)");
+                                                                "mode WPA") +
+                                                        shell::kLineBreak + "BMP (286x100)");
     LImage->SetBounds(8, 34, 270, 32);
     LImage->SetAlignment(ui::TextAlign::Center);
     LImage->SetWordWrap(true);
@@ -37,10 +38,8 @@ TFm_WiFi_Warning_2::TFm_WiFi_Warning_2()
 void TFm_WiFi_Warning_2::ApplyBackupText(ui::HtmlLabel& label, const char* key) {
     std::string text = Str(key);
     if (text.empty())
-        CodeSite.Send(std::string("Frame WiFi_Warning_2 : Display Mode Kit Dongle Backup : SIB - ") + key +
-                      " = Empty");
-    else
-        label.SetCaption(text);
+        CodeSite.Send(std::string("Frame WiFi_Warning_2 : Display Mode Kit Dongle Backup : SIB - ") + key + " = Empty");
+    else label.SetCaption(text);
 }
 
 void TFm_WiFi_Warning_2::DoOnBeforeDisplay(ui::Control* sender) {

@@ -16,22 +16,55 @@ enum class RegAccess { AllAccess, Execute, Read, Write };
 
 // Registry value types, with the system's numbers.
 enum class RegType : std::uint32_t {
-    None = 0, String = 1, ExpandString = 2, Binary = 3, DWord = 4, DWordBigEndian = 5,
-    Link = 6, MultiString = 7, ResourceList = 8, QWord = 11,
+    None = 0,
+    String = 1,
+    ExpandString = 2,
+    Binary = 3,
+    DWord = 4,
+    DWordBigEndian = 5,
+    Link = 6,
+    MultiString = 7,
+    ResourceList = 8,
+    QWord = 11,
 };
 
 struct RegValue {
     RegType type = RegType::None;
-    std::string text;                    // String, ExpandString (UTF-8)
-    std::vector<std::string> strings;    // MultiString
-    std::uint32_t dword = 0;             // DWord
-    std::vector<std::uint8_t> bytes;     // Binary and every other type, raw
+    std::string text;                  // String, ExpandString (UTF-8)
+    std::vector<std::string> strings;  // MultiString
+    std::uint32_t dword = 0;           // DWord
+    std::vector<std::uint8_t> bytes;   // Binary and every other type, raw
 
-    static RegValue String(std::string s) { RegValue v; v.type = RegType::String; v.text = std::move(s); return v; }
-    static RegValue Expand(std::string s) { RegValue v; v.type = RegType::ExpandString; v.text = std::move(s); return v; }
-    static RegValue DWord(std::uint32_t d) { RegValue v; v.type = RegType::DWord; v.dword = d; return v; }
-    static RegValue Multi(std::vector<std::string> s) { RegValue v; v.type = RegType::MultiString; v.strings = std::move(s); return v; }
-    static RegValue Binary(std::vector<std::uint8_t> b) { RegValue v; v.type = RegType::Binary; v.bytes = std::move(b); return v; }
+    static RegValue String(std::string s) {
+        RegValue v;
+        v.type = RegType::String;
+        v.text = std::move(s);
+        return v;
+    }
+    static RegValue Expand(std::string s) {
+        RegValue v;
+        v.type = RegType::ExpandString;
+        v.text = std::move(s);
+        return v;
+    }
+    static RegValue DWord(std::uint32_t d) {
+        RegValue v;
+        v.type = RegType::DWord;
+        v.dword = d;
+        return v;
+    }
+    static RegValue Multi(std::vector<std::string> s) {
+        RegValue v;
+        v.type = RegType::MultiString;
+        v.strings = std::move(s);
+        return v;
+    }
+    static RegValue Binary(std::vector<std::uint8_t> b) {
+        RegValue v;
+        v.type = RegType::Binary;
+        v.bytes = std::move(b);
+        return v;
+    }
     bool operator==(const RegValue&) const = default;
 };
 
@@ -65,7 +98,7 @@ public:
     virtual WinError EnumValues(RegKey key, std::vector<std::string>* names) = 0;
 };
 
-const char* HiveName(Hive hive);  // "HKEY_CURRENT_USER", ...
+const char* HiveName(Hive hive);     // "HKEY_CURRENT_USER", ...
 const char* ViewName(RegView view);  // "native", "32-bit", "64-bit"
 
 }  // namespace wiz::platform

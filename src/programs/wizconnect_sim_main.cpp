@@ -75,8 +75,7 @@ int Run() {
             script = autouser::ParseScript(ReadTextFile(script_path, "script"));
         if (EnvVar(L"WIZCONNECT_TRANSCRIPT", &transcript_path))
             transcript = std::make_unique<std::ofstream>(win32::Wide(transcript_path).c_str(), std::ios::binary);
-        else
-            transcript = std::make_unique<std::ostringstream>();
+        else transcript = std::make_unique<std::ostringstream>();
         user = autouser::AttachAutomaticUser(*sim_pc, *transcript, false, world_text, std::move(script));
     }
 

@@ -6,12 +6,10 @@ namespace wiz::shell {
 
 namespace {
 
-constexpr char kAlphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Value of a character of the alphabet, or -1 for any other character.
-int SextetOf(char c)
-{
+int SextetOf(char c) {
     if (c >= 'A' && c <= 'Z') {
         return c - 'A';
     }
@@ -32,8 +30,7 @@ int SextetOf(char c)
 
 }  // namespace
 
-std::string Base64Encode(std::string_view bytes)
-{
+std::string Base64Encode(std::string_view bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t at = 0;
@@ -61,8 +58,7 @@ std::string Base64Encode(std::string_view bytes)
     return out;
 }
 
-std::string Base64Decode(std::string_view text)
-{
+std::string Base64Decode(std::string_view text) {
     std::string out;
     out.reserve(text.size() / 4 * 3 + 2);
     std::uint32_t group = 0;

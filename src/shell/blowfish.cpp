@@ -8,6 +8,7 @@ namespace {
 
 // Initial P-array and S-boxes: the fractional part of pi in hexadecimal,
 // taken in order (P-array first, then S-boxes 0 to 3).
+// clang-format off
 constexpr std::uint32_t kInitP[18] = {
     0x243F6A88, 0x85A308D3, 0x13198A2E, 0x03707344, 0xA4093822, 0x299F31D0,
     0x082EFA98, 0xEC4E6C89, 0x452821E6, 0x38D01377, 0xBE5466CF, 0x34E90C6C,
@@ -196,26 +197,24 @@ constexpr std::uint32_t kInitS[4][256] = {
         0xB74E6132, 0xCE77E25B, 0x578FDFE3, 0x3AC372E6,
     },
 };
+// clang-format on
 
 constexpr std::size_t kMinKeyBytes = 1;
 constexpr std::size_t kMaxKeyBytes = 56;
 
-std::uint32_t LoadBigEndian(const std::uint8_t* bytes)
-{
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
-           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+std::uint32_t LoadBigEndian(const std::uint8_t* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           std::uint32_t{bytes[3]};
 }
 
-void StoreBigEndian(std::uint32_t value, std::uint8_t* bytes)
-{
+void StoreBigEndian(std::uint32_t value, std::uint8_t* bytes) {
     bytes[0] = static_cast<std::uint8_t>(value >> 24);
     bytes[1] = static_cast<std::uint8_t>(value >> 16);
     bytes[2] = static_cast<std::uint8_t>(value >> 8);
     bytes[3] = static_cast<std::uint8_t>(value);
 }
 
-TBlowfish::Block BlockAt(std::string_view data, std::size_t offset)
-{
+TBlowfish::Block BlockAt(std::string_view data, std::size_t offset) {
     TBlowfish::Block block;
     for (std::size_t i = 0; i < TBlowfish::kBlockSize; ++i) {
         block[i] = static_cast<std::uint8_t>(data[offset + i]);
@@ -223,22 +222,19 @@ TBlowfish::Block BlockAt(std::string_view data, std::size_t offset)
     return block;
 }
 
-void AppendBlock(std::string& out, const TBlowfish::Block& block)
-{
+void AppendBlock(std::string& out, const TBlowfish::Block& block) {
     for (std::uint8_t byte : block) {
         out.push_back(static_cast<char>(byte));
     }
 }
 
-void XorInto(TBlowfish::Block& target, const TBlowfish::Block& other)
-{
+void XorInto(TBlowfish::Block& target, const TBlowfish::Block& other) {
     for (std::size_t i = 0; i < TBlowfish::kBlockSize; ++i) {
         target[i] ^= other[i];
     }
 }
 
-void CheckWholeBlocks(std::string_view data)
-{
+void CheckWholeBlocks(std::string_view data) {
     if (data.size() % TBlowfish::kBlockSize != 0) {
         throw BlowfishError("Blowfish: Input not valid - length not a multiple of 8");
     }
@@ -246,8 +242,7 @@ void CheckWholeBlocks(std::string_view data)
 
 }  // namespace
 
-void TBlowCore::Init(std::string_view key)
-{
+void TBlowCore::Init(std::string_view key) {
     for (std::size_t i = 0; i < p_.size(); ++i) {
         p_[i] = kInitP[i];
     }
@@ -283,8 +278,7 @@ void TBlowCore::Init(std::string_view key)
     }
 }
 
-std::uint32_t TBlowCore::Round(std::uint32_t x) const
-{
+std::uint32_t TBlowCore::Round(std::uint32_t x) const {
     const std::uint32_t a = s_[0][x >> 24];
     const std::uint32_t b = s_[1][(x >> 16) & 0xFF];
     const std::uint32_t c = s_[2][(x >> 8) & 0xFF];
@@ -292,8 +286,7 @@ std::uint32_t TBlowCore::Round(std::uint32_t x) const
     return ((a + b) ^ c) + d;
 }
 
-void TBlowCore::EncipherHalves(std::uint32_t& left, std::uint32_t& right) const
-{
+void TBlowCore::EncipherHalves(std::uint32_t& left, std::uint32_t& right) const {
     std::uint32_t l = left;
     std::uint32_t r = right;
     for (std::size_t i = 0; i < 16; i += 2) {
@@ -306,8 +299,7 @@ void TBlowCore::EncipherHalves(std::uint32_t& left, std::uint32_t& right) const
     right = l ^ p_[16];
 }
 
-void TBlowCore::DecipherHalves(std::uint32_t& left, std::uint32_t& right) const
-{
+void TBlowCore::DecipherHalves(std::uint32_t& left, std::uint32_t& right) const {
     std::uint32_t l = left;
     std::uint32_t r = right;
     for (std::size_t i = 17; i > 1; i -= 2) {
@@ -320,8 +312,7 @@ void TBlowCore::DecipherHalves(std::uint32_t& left, std::uint32_t& right) const
     right = l ^ p_[1];
 }
 
-void TBlowfish::SetKey(std::string_view key)
-{
+void TBlowfish::SetKey(std::string_view key) {
     if (key.size() < kMinKeyBytes || key.size() > kMaxKeyBytes) {
         throw BlowfishError("Blowfish: Key must be between 1 and 56 bytes");
     }
@@ -329,14 +320,12 @@ void TBlowfish::SetKey(std::string_view key)
     hasKey_ = true;
 }
 
-void TBlowfish::SetIV(const Block& iv)
-{
+void TBlowfish::SetIV(const Block& iv) {
     iv_ = iv;
     hasIV_ = true;
 }
 
-void TBlowfish::CheckReady() const
-{
+void TBlowfish::CheckReady() const {
     if (!hasKey_) {
         throw BlowfishError("Blowfish: Key not set");
     }
@@ -345,8 +334,7 @@ void TBlowfish::CheckReady() const
     }
 }
 
-void TBlowfish::EncipherBlock(Block& block) const
-{
+void TBlowfish::EncipherBlock(Block& block) const {
     if (!hasKey_) {
         throw BlowfishError("Blowfish: Key not set");
     }
@@ -357,8 +345,7 @@ void TBlowfish::EncipherBlock(Block& block) const
     StoreBigEndian(right, block.data() + 4);
 }
 
-void TBlowfish::DecipherBlock(Block& block) const
-{
+void TBlowfish::DecipherBlock(Block& block) const {
     if (!hasKey_) {
         throw BlowfishError("Blowfish: Key not set");
     }
@@ -369,8 +356,7 @@ void TBlowfish::DecipherBlock(Block& block) const
     StoreBigEndian(right, block.data() + 4);
 }
 
-std::string TBlowfish::EncipherBytes(std::string_view data) const
-{
+std::string TBlowfish::EncipherBytes(std::string_view data) const {
     CheckReady();
     CheckWholeBlocks(data);
     std::string out;
@@ -388,8 +374,7 @@ std::string TBlowfish::EncipherBytes(std::string_view data) const
     return out;
 }
 
-std::string TBlowfish::DecipherBytes(std::string_view data) const
-{
+std::string TBlowfish::DecipherBytes(std::string_view data) const {
     CheckReady();
     CheckWholeBlocks(data);
     std::string out;
@@ -408,8 +393,7 @@ std::string TBlowfish::DecipherBytes(std::string_view data) const
     return out;
 }
 
-std::string TBlowfish::EncipherBase64(std::string_view plain) const
-{
+std::string TBlowfish::EncipherBase64(std::string_view plain) const {
     CheckReady();
     const std::size_t padding = kBlockSize - plain.size() % kBlockSize;
     std::string padded(plain);
@@ -417,8 +401,7 @@ std::string TBlowfish::EncipherBase64(std::string_view plain) const
     return Base64Encode(EncipherBytes(padded));
 }
 
-std::string TBlowfish::DecipherBase64(std::string_view text) const
-{
+std::string TBlowfish::DecipherBase64(std::string_view text) const {
     CheckReady();
     const std::string data = Base64Decode(text);
     if (data.size() < kBlockSize) {

@@ -4,8 +4,7 @@
 
 namespace wiz::shell {
 
-std::string Decipher(const std::string& text, const std::string& key)
-{
+std::string Decipher(const std::string& text, const std::string& key) {
     if (key.empty() || text.empty()) {
         return text;
     }
@@ -15,8 +14,7 @@ std::string Decipher(const std::string& text, const std::string& key)
     return cipher.DecipherBase64(text);
 }
 
-std::string Encipher(const std::string& plain, const std::string& key)
-{
+std::string Encipher(const std::string& plain, const std::string& key) {
     TBlowfish cipher;
     cipher.SetMode(BlowfishMode::Ecb);
     cipher.SetKey(key);

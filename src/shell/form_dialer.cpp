@@ -160,8 +160,6 @@ void TFrmDialer::FormClose() {
     Loop().Post([serial] { DialerOwner::Free(serial); });
 }
 
-void FreeFrmDialers() {
-    DialerOwner::FreeAll();
-}
+void FreeFrmDialers() { DialerOwner::FreeAll(); }
 
 }  // namespace wiz::shell

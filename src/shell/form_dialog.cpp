@@ -31,10 +31,12 @@ TFormDialog::TFormDialog() : ui::Form("FormDialog", "") {
     BOK->OnClick = [this](ui::Control&) { SetModalResult(ui::kMrOk); };
     BNo->OnClick = [this](ui::Control&) { SetModalResult(ui::kMrNo); };
     OnEnterKey = [this](ui::Form&) {
-        if (BOK->Visible()) BOK->UserClick(); else BYes->UserClick();
+        if (BOK->Visible()) BOK->UserClick();
+        else BYes->UserClick();
     };
     OnEscapeKey = [this](ui::Form&) {
-        if (BOK->Visible()) BOK->UserClick(); else BNo->UserClick();
+        if (BOK->Visible()) BOK->UserClick();
+        else BNo->UserClick();
     };
     LoadBuiltIn(Strings);
     Strings.OnCaption = [this](const std::string& control, const std::string& caption) {
@@ -59,17 +61,19 @@ int ShowDialog(const std::string& title, const std::string& text, int kind, bool
     TFormDialog& f = *g_form_dialog;
     f.SetShapeMask(ResourceBitmap("DialogShaper"));
     f.LTitleWindow->SetCaption(title);
-    const char* icon = kind == kDialogWarning ? "dWarning"
+    const char* icon = kind == kDialogWarning       ? "dWarning"
                        : kind == kDialogInformation ? "dInformation"
-                       : kind == kDialogError ? "dError" : nullptr;
+                       : kind == kDialogError       ? "dError"
+                                                    : nullptr;
     f.ImageIcon->SetPicture(icon ? ResourceBitmap(icon) : nullptr);
     f.BOK->SetVisible(ok_only);
     f.BYes->SetVisible(!ok_only);
     f.BNo->SetVisible(!ok_only);
     if (f.LTitleWindow->Caption().empty()) {
-        const char* key = kind == kDialogWarning ? "Title_Warning"
+        const char* key = kind == kDialogWarning       ? "Title_Warning"
                           : kind == kDialogInformation ? "Title_Information"
-                          : kind == kDialogError ? "Title_Error" : nullptr;
+                          : kind == kDialogError       ? "Title_Error"
+                                                       : nullptr;
         if (key) f.LTitleWindow->SetCaption(f.Strings.GetConfigString(key));
     }
     f.HTML_Text->SetCaption(text);

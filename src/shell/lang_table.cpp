@@ -77,9 +77,21 @@ std::string UnescapeSil(const std::string& v) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (v[i] == '^' && i + 1 < v.size()) {
             char n = v[i + 1];
-            if (n == 'n') { out += kLineBreak; ++i; continue; }
-            if (n == 's') { out += ' '; ++i; continue; }
-            if (n == '^') { out += '^'; ++i; continue; }
+            if (n == 'n') {
+                out += kLineBreak;
+                ++i;
+                continue;
+            }
+            if (n == 's') {
+                out += ' ';
+                ++i;
+                continue;
+            }
+            if (n == '^') {
+                out += '^';
+                ++i;
+                continue;
+            }
         }
         out += v[i];
     }
@@ -91,8 +103,10 @@ std::string EscapeSil(const std::string& v) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         char c = v[i];
         if (c == '^') out += "^^";
-        else if (c == '\r' && i + 1 < v.size() && v[i + 1] == '\n') { out += "^n"; ++i; }
-        else if (c == '\n') out += "^n";
+        else if (c == '\r' && i + 1 < v.size() && v[i + 1] == '\n') {
+            out += "^n";
+            ++i;
+        } else if (c == '\n') out += "^n";
         else if (c == ' ' && (i == 0 || i + 1 == v.size())) out += "^s";
         else out += c;
     }

@@ -36,7 +36,9 @@ public:
     std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
 
     // The dispatcher the table is linked to; null when none.
-    class LangDispatcher* Dispatcher() const { return dispatcher_; }
+    class LangDispatcher* Dispatcher() const {
+        return dispatcher_;
+    }
 
     // Called for every "stCaptions" entry an override brings (control, caption).
     std::function<void(const std::string& control, const std::string& caption)> OnCaption;
@@ -49,7 +51,7 @@ private:
     };
     std::string module_;
     std::map<std::string, std::vector<Entry>> sections_;  // by lower-case section name
-    class LangDispatcher* dispatcher_ = nullptr;  // the dispatcher it is linked to, if any
+    class LangDispatcher* dispatcher_ = nullptr;          // the dispatcher it is linked to, if any
 };
 
 // An entry of an override file or of the built-in tables.

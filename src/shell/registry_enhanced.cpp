@@ -41,7 +41,8 @@ RegAccess ToRegAccess(TAccess access) {
 }
 
 const char* TRegistryEnhanced::ErrorText(int which) const {
-    static const char* const french[] = {"Trop d'entrées.", "Type de donnée inconnu.", "Impossible d'ouvrir le fichier."};
+    static const char* const french[] = {"Trop d'entrées.", "Type de donnée inconnu.",
+                                         "Impossible d'ouvrir le fichier."};
     static const char* const english[] = {"Too many entries.", "Unknown data type.", "Can't open file."};
     return (LangType == TLangType::ltFrench ? french : english)[which];
 }
@@ -68,8 +69,8 @@ RegView ViewOfKey(Hive hive, const std::string& path) {
 
 bool TRegistryEnhanced::Open(const std::string& key_path, bool create, RegKey* key) {
     Hive hive = ToHive(RootKey);
-    return ThePc().registry->OpenKey(hive, key_path, ToRegAccess(Access), create, key,
-                                     ViewOfKey(hive, key_path)) == kErrorSuccess;
+    return ThePc().registry->OpenKey(hive, key_path, ToRegAccess(Access), create, key, ViewOfKey(hive, key_path)) ==
+           kErrorSuccess;
 }
 
 bool TRegistryEnhanced::ValueExists(const std::string& name) {

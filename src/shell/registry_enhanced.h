@@ -16,7 +16,15 @@ namespace wiz::shell {
 enum class TAccess { kAllAccess, kExecute, kRead, kWrite };
 enum class TBinaryType { btNone };
 enum class TLangType { ltFrench, ltEnglish };
-enum class TRootKey { hkClassesRoot, hkCurrentConfig, hkCurrentUser, hkDynData, hkLocalMachine, hkPerformanceData, hkUsers };
+enum class TRootKey {
+    hkClassesRoot,
+    hkCurrentConfig,
+    hkCurrentUser,
+    hkDynData,
+    hkLocalMachine,
+    hkPerformanceData,
+    hkUsers
+};
 
 class ERegistryEnhanced : public std::runtime_error {
 public:

@@ -16,8 +16,8 @@ struct DateTime {
 struct OtherValue {};
 
 // std::monostate = unassigned.
-using Variant = std::variant<std::monostate, std::int32_t, std::uint32_t, double, Currency, DateTime, bool,
-                             std::string, OtherValue>;
+using Variant = std::variant<std::monostate, std::int32_t, std::uint32_t, double, Currency, DateTime, bool, std::string,
+                             OtherValue>;
 
 // As text: unassigned -> "", numbers in decimal, Boolean "True"/"False".
 std::string VariantToText(const Variant& v);

@@ -46,8 +46,7 @@ bool IsDeviceName(const std::string& name) {
     // The part before the first dot, as Windows compares it ("nul.txt" is NUL).
     std::string base = UpperCase(TrimRight(name.substr(0, name.find('.'))));
     if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' &&
-           base[3] <= '9';
+    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' && base[3] <= '9';
 }
 
 // One name of a path as Windows takes it: trailing dots and spaces dropped.

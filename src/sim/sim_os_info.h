@@ -24,8 +24,8 @@ public:
 
     platform::OsVersion version;
     std::string program_path = "C:\\Program Files\\Pellbox\\wizconnect.exe";
-    std::vector<std::string> arguments;            // parameters 1..n
-    std::map<std::string, std::string> environment;  // names compared without case
+    std::vector<std::string> arguments;                          // parameters 1..n
+    std::map<std::string, std::string> environment;              // names compared without case
     std::map<std::string, platform::FileVersion> file_versions;  // by lower-case path
     Wow64Answer wow64_answer = Wow64Answer::Answered;
     bool wow64 = false;

@@ -53,7 +53,8 @@ RegValue ParseRegValue(const json& j) {
     if (j.is_string()) return RegValue::String(j.get<std::string>());
     if (j.is_number_unsigned() || j.is_number_integer())
         return RegValue::DWord(static_cast<std::uint32_t>(j.get<std::int64_t>()));
-    if (!j.is_object() || !j.contains("type")) throw WorldError("registry value must be a string, a number or {type, value}");
+    if (!j.is_object() || !j.contains("type"))
+        throw WorldError("registry value must be a string, a number or {type, value}");
     std::string type = LowerCase(j.at("type").get<std::string>());
     const json& v = j.at("value");
     if (type == "string") return RegValue::String(v.get<std::string>());
@@ -171,7 +172,8 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
                 }
             }
             // A 32-bit program under WOW64 runs on 64-bit Windows.
-            if (o.contains("windows64") && !o["windows64"].is_boolean()) throw WorldError("os.windows64 must be true or false");
+            if (o.contains("windows64") && !o["windows64"].is_boolean())
+                throw WorldError("os.windows64 must be true or false");
             registry.windows64 = o.value("windows64", os.wow64);
             registry.program32 = os.wow64;
         }
@@ -189,8 +191,7 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         std::string program_folder;
         if (SimFileSystem::CleanPath(ExtractFilePath(os.program_path), &program_folder) != kErrorSuccess)
             throw WorldError("program path outside every folder of the PC: " + os.program_path);
-        std::string real_program = prog.contains("folder") ? resolve(prog["folder"].get<std::string>())
-                                                           : std::string();
+        std::string real_program = prog.contains("folder") ? resolve(prog["folder"].get<std::string>()) : std::string();
         if (real_program.empty()) {
             // Inside drive C:, created as needed.
             std::string real = files.RealPath(program_folder);
@@ -213,7 +214,8 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
             std::string path;
             if (!SplitRegistryPath(key, &hive, &path)) throw WorldError("unknown registry hive in " + key);
             registry.Seed(key, "", RegValue{});
-            for (auto& [name, value] : values.items()) registry.Seed(key, name == "@" ? "" : name, ParseRegValue(value));
+            for (auto& [name, value] : values.items())
+                registry.Seed(key, name == "@" ? "" : name, ParseRegValue(value));
         }
 
         for (auto& [id, value] : Section(w, "kit").items())

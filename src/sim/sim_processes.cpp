@@ -36,8 +36,8 @@ std::uint32_t SimProcesses::Start(const std::string& path, bool protected_proces
 bool SimProcesses::Running(std::uint32_t pid) const { return Find(pid) != nullptr; }
 
 int SimProcesses::CountNamed(const std::string& name) const {
-    return static_cast<int>(std::count_if(table.begin(), table.end(),
-                                          [&](const SimProcess& p) { return SameText(ExtractFileName(p.path), name); }));
+    return static_cast<int>(std::count_if(
+        table.begin(), table.end(), [&](const SimProcess& p) { return SameText(ExtractFileName(p.path), name); }));
 }
 
 WinError SimProcesses::EnumProcessIds(std::size_t capacity, std::vector<std::uint32_t>* ids) {

@@ -13,8 +13,8 @@ namespace wiz::sim {
 
 struct SimProcess {
     std::uint32_t pid = 0;
-    std::string path;          // full Windows path of the executable
-    bool protected_ = false;   // cannot be opened (a system process)
+    std::string path;         // full Windows path of the executable
+    bool protected_ = false;  // cannot be opened (a system process)
     bool exit_code_unreadable = false;
     std::int64_t ends_at = -1;  // virtual ms when it ends by itself; -1 never
     std::uint32_t exit_code = 0;
@@ -23,8 +23,8 @@ struct SimProcess {
 // A program started by the system under test.
 struct SimStart {
     std::string command_line;
-    std::string program;     // the executable path as parsed from the command line
-    std::string arguments;   // the rest of the command line
+    std::string program;    // the executable path as parsed from the command line
+    std::string arguments;  // the rest of the command line
     std::string working_dir;
     int show = 0;
     bool shell_open = false;
@@ -42,7 +42,8 @@ public:
 
     bool PsapiAvailable() override { return psapi; }
     platform::WinError EnumProcessIds(std::size_t capacity, std::vector<std::uint32_t>* ids) override;
-    platform::WinError QueryProcessImage(std::uint32_t pid, std::string* main_module, std::string* first_module_path) override;
+    platform::WinError QueryProcessImage(std::uint32_t pid, std::string* main_module,
+                                         std::string* first_module_path) override;
     platform::WinError Snapshot(std::vector<platform::ProcessInfo>* processes) override;
     platform::WinError TerminateWithExitCode(std::uint32_t pid) override;
     platform::WinError CreateProcess(const std::string& command_line, int show, const std::string& working_dir,

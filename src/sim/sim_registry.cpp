@@ -141,9 +141,7 @@ WinError SimRegistry::OpenKey(Hive hive, const std::string& path, RegAccess acce
     return kErrorSuccess;
 }
 
-WinError SimRegistry::CloseKey(RegKey key) {
-    return handles_.erase(key) ? kErrorSuccess : kErrorInvalidHandle;
-}
+WinError SimRegistry::CloseKey(RegKey key) { return handles_.erase(key) ? kErrorSuccess : kErrorInvalidHandle; }
 
 WinError SimRegistry::QueryValue(RegKey key, const std::string& name, RegValue* value) {
     Handle* h = nullptr;

@@ -18,11 +18,12 @@ public:
     explicit SimRegistry(Faults& faults) : faults_(faults) {}
 
     using platform::Registry::OpenKey;
-    platform::WinError OpenKey(platform::Hive hive, const std::string& path, platform::RegAccess access,
-                               bool create, platform::RegKey* key, platform::RegView view) override;
+    platform::WinError OpenKey(platform::Hive hive, const std::string& path, platform::RegAccess access, bool create,
+                               platform::RegKey* key, platform::RegView view) override;
     platform::WinError CloseKey(platform::RegKey key) override;
     platform::WinError QueryValue(platform::RegKey key, const std::string& name, platform::RegValue* value) override;
-    platform::WinError SetValue(platform::RegKey key, const std::string& name, const platform::RegValue& value) override;
+    platform::WinError SetValue(platform::RegKey key, const std::string& name,
+                                const platform::RegValue& value) override;
     platform::WinError DeleteValue(platform::RegKey key, const std::string& name) override;
     platform::WinError DeleteKey(platform::RegKey key, const std::string& subkey) override;
     platform::WinError EnumKeys(platform::RegKey key, std::vector<std::string>* names) override;
@@ -62,7 +63,7 @@ public:
 
     struct Node {
         std::string name;
-        std::map<std::string, std::unique_ptr<Node>> keys;  // by lower-case name
+        std::map<std::string, std::unique_ptr<Node>> keys;                         // by lower-case name
         std::map<std::string, std::pair<std::string, platform::RegValue>> values;  // lower -> (name, value)
     };
 

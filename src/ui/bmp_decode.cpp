@@ -33,9 +33,7 @@ std::uint32_t Component(std::uint32_t value, std::uint32_t mask) {
     return out & 0xFF;
 }
 
-std::size_t Stride(const BmpLayout& l) {
-    return (static_cast<std::size_t>(l.width) * l.bits + 31) / 32 * 4;
-}
+std::size_t Stride(const BmpLayout& l) { return (static_cast<std::size_t>(l.width) * l.bits + 31) / 32 * 4; }
 
 class Decoder {
 public:
@@ -192,8 +190,7 @@ bool ReadBmpLayout(std::string_view b, BmpLayout* out) {
             }
             break;
         }
-        default:
-            return false;
+        default: return false;
     }
 
     l.palette_at = kFileHeader + header + (header == 40 && l.compression == kBitFields ? 12 : 0);

@@ -30,8 +30,7 @@ const char* KindName(Kind kind) {
     return "?";
 }
 
-Control::Control(Kind kind, Control* parent, std::string name)
-    : kind_(kind), parent_(parent), name_(std::move(name)) {}
+Control::Control(Kind kind, Control* parent, std::string name) : kind_(kind), parent_(parent), name_(std::move(name)) {}
 
 Control::~Control() {
     // Children go first, so that each is forgotten by its form while it still exists.
@@ -170,9 +169,7 @@ HtmlLabel::HtmlLabel(Control* parent, std::string name, std::string html)
 
 std::string HtmlLabel::PlainText() const { return HtmlToPlainText(Caption()); }
 
-void HtmlLabel::AddLine(const std::string& html) {
-    SetCaption(Caption().empty() ? html : Caption() + "\r\n" + html);
-}
+void HtmlLabel::AddLine(const std::string& html) { SetCaption(Caption().empty() ? html : Caption() + "\r\n" + html); }
 
 void Picture::SetPicture(BitmapPtr bmp) {
     picture_ = std::move(bmp);

@@ -34,8 +34,21 @@ struct Font {
 };
 
 enum class Kind {
-    Form, Panel, Frame, Label, HtmlLabel, Picture, AnimatedBitmap, Edit, ListBox,
-    GlassButton, GroupBox, ProgressBar, PageControl, TabSheet, Bevel,
+    Form,
+    Panel,
+    Frame,
+    Label,
+    HtmlLabel,
+    Picture,
+    AnimatedBitmap,
+    Edit,
+    ListBox,
+    GlassButton,
+    GroupBox,
+    ProgressBar,
+    PageControl,
+    TabSheet,
+    Bevel,
 };
 const char* KindName(Kind kind);
 
@@ -44,8 +57,22 @@ enum class TextAlign { Left, Center, Right };
 
 // What changed, for the renderers.
 enum class Prop {
-    Bounds, Caption, Visible, Enabled, Font, Color, Picture, Items, ItemIndex, Position,
-    ActivePage, MaxLength, Frame, Shape, Topmost, Selection,
+    Bounds,
+    Caption,
+    Visible,
+    Enabled,
+    Font,
+    Color,
+    Picture,
+    Items,
+    ItemIndex,
+    Position,
+    ActivePage,
+    MaxLength,
+    Frame,
+    Shape,
+    Topmost,
+    Selection,
 };
 
 class Form;
@@ -66,7 +93,9 @@ public:
     // The first control of that name below this one (case ignored), or null.
     Control* Find(const std::string& name);
     template <class T>
-    T* FindAs(const std::string& name) { return dynamic_cast<T*>(Find(name)); }
+    T* FindAs(const std::string& name) {
+        return dynamic_cast<T*>(Find(name));
+    }
 
     template <class T, class... Args>
     T& Add(Args&&... args) {
@@ -131,7 +160,9 @@ public:
 
 protected:
     void Changed(Prop what);
-    void DestroyChildren() { while (!children_.empty()) children_.pop_back(); }
+    void DestroyChildren() {
+        while (!children_.empty()) children_.pop_back();
+    }
     void AdoptChild(std::unique_ptr<Control> child);
 
 private:

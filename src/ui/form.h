@@ -30,7 +30,10 @@ public:
     void SetShapeMask(BitmapPtr mask);
     // Background picture drawn under the controls.
     const BitmapPtr& Skin() const { return skin_; }
-    void SetSkin(BitmapPtr skin) { skin_ = std::move(skin); Changed(Prop::Picture); }
+    void SetSkin(BitmapPtr skin) {
+        skin_ = std::move(skin);
+        Changed(Prop::Picture);
+    }
     bool Borderless() const { return borderless_; }
     void SetBorderless(bool on) { borderless_ = on; }
     FormPosition Position() const { return position_; }

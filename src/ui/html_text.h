@@ -22,10 +22,10 @@ namespace wiz::ui {
 struct HtmlRun {
     enum Kind { Word, Space, Break, Indent, Bullet };
     Kind kind = Word;
-    std::string text;     // UTF-8: the word, the spaces, or the bullet's sign
-    Font font;            // the style in force
+    std::string text;  // UTF-8: the word, the spaces, or the bullet's sign
+    Font font;         // the style in force
     bool italic = false;
-    int indent = 0;       // Indent: where the line goes on, in pixels from the left
+    int indent = 0;  // Indent: where the line goes on, in pixels from the left
 };
 
 // The runs of `html` with `base` as the starting style. A list item (<LI>)

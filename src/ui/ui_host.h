@@ -31,17 +31,31 @@ public:
     virtual void UseOwnTaskbarButton(Form& form) { (void)form; }
     // Glass over the whole client area with `color` as the transparent key;
     // false when composition is not available.
-    virtual bool ExtendGlass(Form& form, Color color) { (void)form; (void)color; return false; }
-    virtual bool FontAvailable(const std::string& name) { (void)name; return true; }
+    virtual bool ExtendGlass(Form& form, Color color) {
+        (void)form;
+        (void)color;
+        return false;
+    }
+    virtual bool FontAvailable(const std::string& name) {
+        (void)name;
+        return true;
+    }
     // A picture of the form on screen; false where there is no screen.
-    virtual bool SaveScreenshot(Form& form, const std::string& path) { (void)form; (void)path; return false; }
+    virtual bool SaveScreenshot(Form& form, const std::string& path) {
+        (void)form;
+        (void)path;
+        return false;
+    }
 };
 
 // What observers hear.
 class UiObserver {
 public:
     virtual ~UiObserver() = default;
-    virtual void OnFormShown(Form& form, bool modal) { (void)form; (void)modal; }
+    virtual void OnFormShown(Form& form, bool modal) {
+        (void)form;
+        (void)modal;
+    }
     virtual void OnFormHidden(Form& form) { (void)form; }
     virtual void OnBeep() {}
 };

@@ -92,7 +92,7 @@ private:
     HWND window_ = nullptr;
     CRITICAL_SECTION lock_;
     std::deque<std::function<void()>> posted_;  // guarded by lock_
-    bool wake_pending_ = false;                  // guarded by lock_
+    bool wake_pending_ = false;                 // guarded by lock_
     std::map<TimerId, TimerEntry> timers_;
     TimerId next_timer_ = 1;
     bool terminated_ = false;

@@ -55,8 +55,8 @@ TFm_Frame_Manager::~TFm_Frame_Manager() {
 }
 
 void TFm_Frame_Manager::InitManager(ui::Form* master_form, TraceChannel* master_code_site,
-                                    shell::LangDispatcher* dispatcher, ui::PageControl* page_control,
-                                    ui::Label* title, const std::vector<PageSpec>* pages) {
+                                    shell::LangDispatcher* dispatcher, ui::PageControl* page_control, ui::Label* title,
+                                    const std::vector<PageSpec>* pages) {
     master_form_ = master_form;
     title_ = title;
     page_specs_ = pages;
@@ -150,7 +150,10 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
     CodeSite.Send("Target Name = " + name);
     int t = -1;
     for (std::size_t i = 0; i < registry_.size(); ++i)
-        if (SameText(registry_[i].first, name)) { t = static_cast<int>(i); break; }
+        if (SameText(registry_[i].first, name)) {
+            t = static_cast<int>(i);
+            break;
+        }
     if (t < 0) {
         CodeSite.Warning("Target Page \"" + name + "\" Not Found");
         return;

@@ -60,8 +60,7 @@ std::optional<GoRequest> NextRoute(const std::string& page) {
 }
 
 std::optional<GoRequest> PrevRoute(const std::string& page) {
-    if (page == "Page_WiFi_APSelector" || page == "Page_WiFi_Device_Selector")
-        return To("Page_Welcome", 0, 1, 1, 0, 1);
+    if (page == "Page_WiFi_APSelector" || page == "Page_WiFi_Device_Selector") return To("Page_Welcome", 0, 1, 1, 0, 1);
     if (page == "Page_WiFi_WPS_Process") {
         if (AppData.JumpStartMode) {
             if (WpsNetworks() >= 2) return To("Page_WiFi_APSelector", 1, 1, 1, 0, 0);

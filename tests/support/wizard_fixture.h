@@ -34,9 +34,7 @@ protected:
         ClearPageSlots();
     }
 
-    static void ClearPageSlots() {
-        test::ResetGlobals();
-    }
+    static void ClearPageSlots() { test::ResetGlobals(); }
 
     // Starts the program and lets its start-up timer show the welcome page;
     // `setup` runs on the simulated PC before the program starts.

@@ -50,7 +50,8 @@ TEST_F(WinFileSystemTest, AppendsToOneOpenFileWithAnAccentedName) {
     EXPECT_EQ(file, nullptr);
     ASSERT_EQ(pc.files.OpenForAppend(path, &file), kErrorSuccess);
     // The name is the Unicode one, not a code-page rendering of it.
-    EXPECT_NE(GetFileAttributesW((Wide(folder.Path()) + L"\\journal \u00e9\u20ac.log").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW((Wide(folder.Path()) + L"\\journal \u00e9\u20ac.log").c_str()),
+              INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(file->Append("un\r\n"), kErrorSuccess);
     std::string back;
     ASSERT_EQ(pc.files.ReadFile(path, &back), kErrorSuccess);  // readable while open
@@ -72,7 +73,9 @@ TEST_F(WinFileSystemTest, TraceLogFileSinkWritesThroughTheBackend) {
     sink.Write(TraceLine{"Main", TraceKind::Message, "Load File Bitmap : C:\\Program Files\\Pellbox\\é.bmp"});
     std::string back;
     ASSERT_EQ(pc.files.ReadFile(path, &back), kErrorSuccess);
-    EXPECT_EQ(back, "[Main] enter InitApp - LoadGraph\r\n[Main]       Load File Bitmap : C:\\Program Files\\Pellbox\\é.bmp\r\n");
+    EXPECT_EQ(
+        back,
+        "[Main] enter InitApp - LoadGraph\r\n[Main]       Load File Bitmap : C:\\Program Files\\Pellbox\\é.bmp\r\n");
 }
 
 TEST_F(WinFileSystemTest, CreatesOneFolderAtATime) {

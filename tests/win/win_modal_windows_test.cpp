@@ -41,8 +41,8 @@ protected:
     // Photographs a shown form into `file` and checks its window: the form's
     // size, painted, the top-right corner cut away, the text of `drawn`
     // painted, and every text of `texts` on one of its visible child windows.
-    void CheckWindow(ui::Form& form, const std::string& file, ui::Control& drawn,
-                     const std::vector<std::string>& texts, Picture* shot) {
+    void CheckWindow(ui::Form& form, const std::string& file, ui::Control& drawn, const std::vector<std::string>& texts,
+                     Picture* shot) {
         HWND h = host.WindowOf(&form);
         ASSERT_TRUE(h && IsWindowVisible(h)) << form.Name() << " has no visible window";
         RECT r;
@@ -98,8 +98,8 @@ TEST_F(ModalWindowsTest, MessageWindowShowsItsTextAndEnterAnswersOk) {
     TimerId guard = pc.loop.StartTimer(10000, false, [] {
         if (shell::TFormDialog* f = shell::FormDialog()) f->SetModalResult(ui::kMrCancel);
     });
-    int result = shell::ShowDialog("Attention", "Le boîtier <b>Pellbox THD</b> ne répond pas.",
-                                   shell::kDialogWarning, true);
+    int result =
+        shell::ShowDialog("Attention", "Le boîtier <b>Pellbox THD</b> ne répond pas.", shell::kDialogWarning, true);
     pc.loop.StopTimer(look);
     pc.loop.StopTimer(guard);
     EXPECT_TRUE(looked) << "the message window never showed";

@@ -94,9 +94,9 @@ TEST_F(WinRegistryTest, MissingValuesAndKeysAreErrorTwo) {
     pc.registry.CloseKey(key);
 
     RegKey missing = 7;
-    EXPECT_EQ(pc.registry.OpenKey(Hive::CurrentUser, scratch.Path() + "\\Absente\\Sous", RegAccess::Read, false,
-                                  &missing),
-              kErrorFileNotFound);
+    EXPECT_EQ(
+        pc.registry.OpenKey(Hive::CurrentUser, scratch.Path() + "\\Absente\\Sous", RegAccess::Read, false, &missing),
+        kErrorFileNotFound);
     EXPECT_EQ(missing, 0u);
     // Paths are relative to the hive: a leading separator is a bad path name.
     EXPECT_EQ(pc.registry.OpenKey(Hive::CurrentUser, "\\" + scratch.Path(), RegAccess::Read, false, &missing),
@@ -229,9 +229,9 @@ TEST_F(WinRegistryViewsTest, EachViewReadsItsOwnKeys) {
         EXPECT_EQ(pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name, RegAccess::Read, false, &key, view),
                   kErrorFileNotFound)
             << ViewName(view);
-    ASSERT_EQ(pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name, RegAccess::AllAccess, true, &key,
-                                  RegView::Bits64),
-              kErrorSuccess);
+    ASSERT_EQ(
+        pc.registry.OpenKey(Hive::LocalMachine, "Software\\" + name, RegAccess::AllAccess, true, &key, RegView::Bits64),
+        kErrorSuccess);
     EXPECT_EQ(pc.registry.SetValue(key, "Vue", RegValue::String("64")), kErrorSuccess);
     pc.registry.CloseKey(key);
 

@@ -39,8 +39,8 @@ BOOL CALLBACK CollectTopWindow(HWND h, LPARAM lp) {
     DWORD pid = 0;
     GetWindowThreadProcessId(h, &pid);
     if (pid == c->pid)
-        c->out->push_back({h, WindowText(h), IsWindowVisible(h) != FALSE, GetWindowLongPtrW(h, GWL_EXSTYLE),
-                           GetWindow(h, GW_OWNER)});
+        c->out->push_back(
+            {h, WindowText(h), IsWindowVisible(h) != FALSE, GetWindowLongPtrW(h, GWL_EXSTYLE), GetWindow(h, GW_OWNER)});
     return TRUE;
 }
 

@@ -32,8 +32,7 @@ struct Options {
     std::string output;
 };
 
-bool ParseArguments(int argc, char** argv, Options& options)
-{
+bool ParseArguments(int argc, char** argv, Options& options) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -53,8 +52,7 @@ bool ParseArguments(int argc, char** argv, Options& options)
     return true;
 }
 
-bool ReadEntries(const std::string& path, std::vector<Entry>& entries)
-{
+bool ReadEntries(const std::string& path, std::vector<Entry>& entries) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << "encipher: cannot read " << path << '\n';
@@ -90,8 +88,7 @@ bool ReadEntries(const std::string& path, std::vector<Entry>& entries)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     Options options;
     if (!ParseArguments(argc, argv, options)) {
         std::cerr << "usage: encipher --key KEY --table NAME INPUT OUTPUT\n";

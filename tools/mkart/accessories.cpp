@@ -8,8 +8,7 @@ namespace wiz::mkart {
 
 namespace pal = palette;
 
-void draw_pointing_hand(Image& img, const Frame& f)
-{
+void draw_pointing_hand(Image& img, const Frame& f) {
     // Sleeve.
     fill(img, f.rrect(-4, -160, 62, 46, 8), pal::dark_blue);
     fill(img, f.rect(-4, -122, 62, 6), pal::mid_blue);
@@ -30,8 +29,7 @@ void draw_pointing_hand(Image& img, const Frame& f)
     fill(img, f.capsule(-12, -104, 4, -86, 12), pal::skin);
 }
 
-void draw_ethernet_plug(Image& img, const Frame& f)
-{
+void draw_ethernet_plug(Image& img, const Frame& f) {
     fill(img, f.rrect(2, 24, 12, 30, 5), hex(0x3B7FD4));
     fill(img, f.rrect(0, 12, 16, 14, 3), hex(0x5B9BE6));
     fill(img, f.rrect(0, 0, 16, 14, 2), hex(0xE8EEF6));
@@ -41,25 +39,21 @@ void draw_ethernet_plug(Image& img, const Frame& f)
     fill(img, f.rrect(4, 9, 8, 3, 1), pal::grey_300);
 }
 
-void draw_phone_adapter(Image& img, const Frame& f)
-{
+void draw_phone_adapter(Image& img, const Frame& f) {
     fill(img, f.rect(8, -6, 6, 7), pal::grey_500);
     fill(img, f.rrect(-1, -1, 24, 30, 5), pal::grey_300);
-    fill(img, f.rrect(0, 0, 22, 28, 4),
-         linear_gradient(f.p(0, 0), pal::white, f.p(0, 28), pal::grey_100));
+    fill(img, f.rrect(0, 0, 22, 28, 4), linear_gradient(f.p(0, 0), pal::white, f.p(0, 28), pal::grey_100));
     fill(img, f.rrect(5, 12, 12, 10, 1.5), pal::grey_700);
     fill(img, f.rect(8, 12, 6, 2), pal::grey_900);
 }
 
-void draw_phone_plug(Image& img, const Frame& f)
-{
+void draw_phone_plug(Image& img, const Frame& f) {
     fill(img, f.rrect(-4, 0, 8, 9, 1.5), hex(0xEEF2F6));
     fill(img, f.rect(-2.5, 0.5, 5, 2), hex(0xD4A62A));
     fill(img, f.rrect(-2.5, 8, 5, 8, 2), pal::grey_700);
 }
 
-void draw_desk_phone(Image& img, const Frame& f, bool ringing)
-{
+void draw_desk_phone(Image& img, const Frame& f, bool ringing) {
     draw_shadow(img, f.p(38, 56), f.len(40), f.len(4));
     // Body.
     fill(img, f.poly({{12, 20}, {64, 20}, {76, 54}, {0, 54}}), pal::grey_300);
@@ -82,15 +76,13 @@ void draw_desk_phone(Image& img, const Frame& f, bool ringing)
             const double dir = side == 0 ? 180.0 : 0.0;
             for (int k = 0; k < 2; ++k) {
                 const double r = 44.0 + 7.0 * k;
-                fill(img, arc_band(f.p(38, 22), f.len(r - 2.6), f.len(r), dir - 22.0, dir + 22.0, true),
-                     pal::green);
+                fill(img, arc_band(f.p(38, 22), f.len(r - 2.6), f.len(r), dir - 22.0, dir + 22.0, true), pal::green);
             }
         }
     }
 }
 
-void draw_tv(Image& img, const Frame& f)
-{
+void draw_tv(Image& img, const Frame& f) {
     draw_shadow(img, f.p(80, 110), f.len(48), f.len(4));
     fill(img, f.poly({{72, 94}, {88, 94}, {93, 106}, {67, 106}}), pal::grey_700);
     fill(img, f.rrect(48, 104, 64, 6, 3), pal::grey_700);
@@ -100,16 +92,13 @@ void draw_tv(Image& img, const Frame& f)
     fill(img, intersect(screen, f.circle(120, 30, 11)), hex(0xFFC24B));
     fill(img, intersect(screen, f.ellipse(40, 100, 70, 36)), hex(0x55B96A));
     fill(img, intersect(screen, f.ellipse(130, 106, 70, 36)), pal::green);
-    fill(img, intersect(screen, f.poly({{70, 6}, {110, 6}, {70, 88}, {30, 88}})),
-         with_alpha(pal::white, 26));
+    fill(img, intersect(screen, f.poly({{70, 6}, {110, 6}, {70, 88}, {30, 88}})), with_alpha(pal::white, 26));
     fill(img, f.circle(80, 92, 1.2), pal::light_green);
 }
 
-void draw_decoder(Image& img, const Frame& f)
-{
+void draw_decoder(Image& img, const Frame& f) {
     draw_shadow(img, f.p(55, 28), f.len(58), f.len(4));
-    fill(img, f.rrect(0, 0, 110, 26, 6),
-         linear_gradient(f.p(0, 0), pal::grey_700, f.p(0, 26), pal::grey_900));
+    fill(img, f.rrect(0, 0, 110, 26, 6), linear_gradient(f.p(0, 0), pal::grey_700, f.p(0, 26), pal::grey_900));
     fill(img, f.rrect(12, 9, 30, 8, 2), hex(0x11151B));
     fill(img, f.rect(16, 12, 6, 2), pal::light_blue);
     fill(img, f.rect(24, 12, 6, 2), pal::light_blue);
@@ -117,4 +106,4 @@ void draw_decoder(Image& img, const Frame& f)
     fill(img, f.capsule(56, 13, 80, 13, 2), pal::grey_500);
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -28,4 +28,4 @@ void draw_tv(Image& img, const Frame& f);
 // TV decoder, 110 x 28 local units.
 void draw_decoder(Image& img, const Frame& f);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

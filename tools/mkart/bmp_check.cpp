@@ -6,8 +6,7 @@
 
 namespace wiz::mkart {
 
-bool decodes_to(const std::vector<std::uint8_t>& bmp, const Image& img)
-{
+bool decodes_to(const std::vector<std::uint8_t>& bmp, const Image& img) {
     ui::DecodedBmp decoded;
     const std::string_view bytes(reinterpret_cast<const char*>(bmp.data()), bmp.size());
     if (!ui::DecodeBmp(bytes, &decoded) || decoded.width != img.width() || decoded.height != img.height()) {
@@ -16,7 +15,8 @@ bool decodes_to(const std::vector<std::uint8_t>& bmp, const Image& img)
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             const Color c = img.at(x, y);
-            const std::uint32_t want = static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+            const std::uint32_t want =
+                static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
             if (decoded.At(x, y) != want) {
                 return false;
             }
@@ -25,4 +25,4 @@ bool decodes_to(const std::vector<std::uint8_t>& bmp, const Image& img)
     return true;
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

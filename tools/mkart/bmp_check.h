@@ -11,4 +11,4 @@ namespace wiz::mkart {
 // src/ui/bmp_decode) to exactly the picture's pixels.
 bool decodes_to(const std::vector<std::uint8_t>& bmp, const Image& img);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

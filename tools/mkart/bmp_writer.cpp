@@ -14,12 +14,11 @@ namespace {
 
 constexpr std::uint32_t file_header_size = 14;
 constexpr std::uint32_t info_header_size = 40;
-constexpr std::uint32_t pixels_per_metre = 2835; // 72 dpi
+constexpr std::uint32_t pixels_per_metre = 2835;  // 72 dpi
 constexpr std::uint32_t bi_rgb = 0;
 constexpr std::uint32_t bi_rle8 = 1;
 
-std::uint32_t rgb(Color c)
-{
+std::uint32_t rgb(Color c) {
     return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
@@ -31,8 +30,7 @@ struct Layout {
     std::vector<std::uint8_t> pixels;
 };
 
-std::vector<std::uint8_t> assemble(const Image& img, const Layout& layout)
-{
+std::vector<std::uint8_t> assemble(const Image& img, const Layout& layout) {
     const auto data_size = static_cast<std::uint32_t>(layout.pixels.size());
     const auto colours = static_cast<std::uint32_t>(layout.palette.size());
     const std::uint32_t offset = file_header_size + info_header_size + colours * 4;
@@ -46,7 +44,7 @@ std::vector<std::uint8_t> assemble(const Image& img, const Layout& layout)
 
     out.u32(info_header_size);
     out.u32(static_cast<std::uint32_t>(img.width()));
-    out.u32(static_cast<std::uint32_t>(img.height())); // positive height: bottom-up
+    out.u32(static_cast<std::uint32_t>(img.height()));  // positive height: bottom-up
     out.u16(1);
     out.u16(layout.bits);
     out.u32(layout.compression);
@@ -67,8 +65,7 @@ std::vector<std::uint8_t> assemble(const Image& img, const Layout& layout)
     return std::move(bytes);
 }
 
-Layout true_colour(const Image& img)
-{
+Layout true_colour(const Image& img) {
     Layout layout;
     const auto w = static_cast<std::uint32_t>(img.width());
     const std::uint32_t row = (w * 3 + 3) & ~3u;
@@ -93,15 +90,13 @@ struct Indexed {
     int width = 0;
     int height = 0;
 
-    std::uint8_t at(int x, int y) const
-    {
+    std::uint8_t at(int x, int y) const {
         return indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
     }
 };
 
 // False when the picture has more than 256 colours.
-bool index_colours(const Image& img, Indexed* out)
-{
+bool index_colours(const Image& img, Indexed* out) {
     std::vector<std::uint32_t> colours;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -126,8 +121,7 @@ bool index_colours(const Image& img, Indexed* out)
 }
 
 // 1 or 8 bits per pixel, rows padded to 4 bytes, leftmost pixel in the high bits.
-Layout packed(const Indexed& img, std::uint16_t bits)
-{
+Layout packed(const Indexed& img, std::uint16_t bits) {
     Layout layout;
     layout.bits = bits;
     layout.palette = img.palette;
@@ -146,12 +140,11 @@ Layout packed(const Indexed& img, std::uint16_t bits)
 // One row in BI_RLE8 codes, the shortest these two kinds of piece give:
 // runs (count, index) and literal stretches (0, n >= 3, n indices, padded
 // to an even length).
-void rle8_row(const Indexed& img, int y, std::vector<std::uint8_t>& out)
-{
+void rle8_row(const Indexed& img, int y, std::vector<std::uint8_t>& out) {
     const int w = img.width;
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    std::vector<std::size_t> cost(static_cast<std::size_t>(w) + 1, none); // bytes for pixels x..w-1
-    std::vector<int> step(static_cast<std::size_t>(w) + 1, 0);            // > 0: run, < 0: literal
+    std::vector<std::size_t> cost(static_cast<std::size_t>(w) + 1, none);  // bytes for pixels x..w-1
+    std::vector<int> step(static_cast<std::size_t>(w) + 1, 0);             // > 0: run, < 0: literal
     cost[static_cast<std::size_t>(w)] = 0;
     for (int x = w - 1; x >= 0; --x) {
         std::size_t best = none;
@@ -199,8 +192,7 @@ void rle8_row(const Indexed& img, int y, std::vector<std::uint8_t>& out)
 
 // Rows bottom-up, each closed by end of line (0, 0); the last by end of
 // bitmap (0, 1).
-Layout rle8(const Indexed& img)
-{
+Layout rle8(const Indexed& img) {
     Layout layout;
     layout.bits = 8;
     layout.compression = bi_rle8;
@@ -213,10 +205,9 @@ Layout rle8(const Indexed& img)
     return layout;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::uint8_t> encode_bmp(const Image& img)
-{
+std::vector<std::uint8_t> encode_bmp(const Image& img) {
     Indexed indexed;
     if (!index_colours(img, &indexed)) {
         return assemble(img, true_colour(img));
@@ -231,8 +222,7 @@ std::vector<std::uint8_t> encode_bmp(const Image& img)
     return assemble(img, compressed.pixels.size() < plain.pixels.size() ? compressed : plain);
 }
 
-bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
+bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) {
         return false;
@@ -241,4 +231,4 @@ bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
     return static_cast<bool>(f);
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -23,4 +23,4 @@ std::vector<std::uint8_t> encode_bmp(const Image& img);
 // Writes bytes to path; false when the file cannot be written.
 bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -9,13 +9,11 @@ namespace wiz::mkart {
 class ByteSink {
 public:
     void u8(std::uint32_t v) { bytes_.push_back(static_cast<std::uint8_t>(v & 0xFF)); }
-    void u16(std::uint32_t v)
-    {
+    void u16(std::uint32_t v) {
         u8(v);
         u8(v >> 8);
     }
-    void u32(std::uint32_t v)
-    {
+    void u32(std::uint32_t v) {
         u16(v & 0xFFFF);
         u16(v >> 16);
     }
@@ -25,4 +23,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

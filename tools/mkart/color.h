@@ -12,15 +12,12 @@ struct Color {
     std::uint8_t a = 255;
 };
 
-constexpr Color hex(std::uint32_t rgb, std::uint8_t alpha = 255)
-{
-    return Color{static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
-                 static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+constexpr Color hex(std::uint32_t rgb, std::uint8_t alpha = 255) {
+    return Color{static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
                  static_cast<std::uint8_t>(rgb & 0xFF), alpha};
 }
 
-constexpr Color with_alpha(Color c, std::uint8_t alpha)
-{
+constexpr Color with_alpha(Color c, std::uint8_t alpha) {
     c.a = alpha;
     return c;
 }
@@ -28,4 +25,4 @@ constexpr Color with_alpha(Color c, std::uint8_t alpha)
 // Linear blend of every channel: t = 0 gives a, t = 1 gives b.
 Color mix(Color a, Color b, double t);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

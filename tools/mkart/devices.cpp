@@ -8,12 +8,10 @@ namespace wiz::mkart {
 
 namespace pal = palette;
 
-void draw_laptop(Image& img, const Frame& f, bool wifi_on_screen)
-{
+void draw_laptop(Image& img, const Frame& f, bool wifi_on_screen) {
     // Lid and screen.
     fill(img, f.rrect(10, 0, 120, 80, 7), pal::grey_900);
-    fill(img, f.rrect(16, 6, 108, 68, 2),
-         linear_gradient(f.p(0, 6), pal::light_blue, f.p(0, 74), pal::mid_blue));
+    fill(img, f.rrect(16, 6, 108, 68, 2), linear_gradient(f.p(0, 6), pal::light_blue, f.p(0, 74), pal::mid_blue));
     // A soft light streak across the glass.
     fill(img, intersect(f.rrect(16, 6, 108, 68, 2), f.poly({{70, 6}, {110, 6}, {60, 74}, {20, 74}})),
          with_alpha(pal::white, 28));
@@ -28,23 +26,20 @@ void draw_laptop(Image& img, const Frame& f, bool wifi_on_screen)
     fill(img, f.rrect(56, 79, 28, 3.5, 1.75), pal::grey_500);
 }
 
-void draw_box_front(Image& img, const Frame& f, const BoxFront& look)
-{
+void draw_box_front(Image& img, const Frame& f, const BoxFront& look) {
     draw_shadow(img, f.p(80, 64), f.len(86), f.len(6));
     fill(img, f.rrect(20, 58, 18, 6, 2), pal::grey_500);
     fill(img, f.rrect(122, 58, 18, 6, 2), pal::grey_500);
     fill(img, f.rrect(-1.5, -1.5, 163, 63, 11.5), pal::grey_300);
-    fill(img, f.rrect(0, 0, 160, 60, 10),
-         linear_gradient(f.p(0, 0), pal::white, f.p(0, 60), pal::grey_100));
+    fill(img, f.rrect(0, 0, 160, 60, 10), linear_gradient(f.p(0, 0), pal::white, f.p(0, 60), pal::grey_100));
     // Dark front panel holding the LEDs and the button.
-    fill(img, f.rrect(8, 17, 144, 26, 13),
-         linear_gradient(f.p(0, 17), pal::grey_700, f.p(0, 43), pal::grey_900));
+    fill(img, f.rrect(8, 17, 144, 26, 13), linear_gradient(f.p(0, 17), pal::grey_700, f.p(0, 43), pal::grey_900));
     for (int i = 0; i < 5; ++i) {
         const double x = 22.0 + 11.0 * i;
         if (look.leds_on[static_cast<std::size_t>(i)]) {
-            fill(img, f.circle(x, 30, 6.5), radial_gradient(f.p(x, 30), f.len(6.5),
-                                                            with_alpha(pal::light_green, 150),
-                                                            with_alpha(pal::light_green, 0)));
+            fill(img, f.circle(x, 30, 6.5),
+                 radial_gradient(f.p(x, 30), f.len(6.5), with_alpha(pal::light_green, 150),
+                                 with_alpha(pal::light_green, 0)));
             fill(img, f.circle(x, 30, 3.2), pal::light_green);
             fill(img, f.circle(x - 0.8, 29.2, 1.2), with_alpha(pal::white, 200));
         } else {
@@ -71,12 +66,10 @@ void draw_box_front(Image& img, const Frame& f, const BoxFront& look)
     }
 }
 
-void draw_box_back(Image& img, const Frame& f, const BoxBack& look)
-{
+void draw_box_back(Image& img, const Frame& f, const BoxBack& look) {
     draw_shadow(img, f.p(80, 64), f.len(86), f.len(6));
     fill(img, f.rrect(-1.5, -1.5, 163, 63, 11.5), pal::grey_300);
-    fill(img, f.rrect(0, 0, 160, 60, 10),
-         linear_gradient(f.p(0, 0), pal::grey_100, f.p(0, 60), pal::grey_200));
+    fill(img, f.rrect(0, 0, 160, 60, 10), linear_gradient(f.p(0, 0), pal::grey_100, f.p(0, 60), pal::grey_200));
     fill(img, f.rrect(8, 20, 144, 28, 5), pal::grey_700);
     // Power socket.
     fill(img, f.circle(16, 34, 5), pal::grey_900);
@@ -97,4 +90,4 @@ void draw_box_back(Image& img, const Frame& f, const BoxBack& look)
     fill(img, f.circle(145, 34, 3), pal::grey_500);
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

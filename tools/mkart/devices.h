@@ -36,4 +36,4 @@ void draw_box_back(Image& img, const Frame& f, const BoxBack& look);
 inline constexpr Pt box_ethernet_port_local{34.0, 34.0};
 inline constexpr Pt box_phone_port_local{124.0, 34.0};
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -25,4 +25,4 @@ struct Frame {
     Shape line(const std::vector<Pt>& local_points, double width) const;
 };
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -33,4 +33,4 @@ void draw_shadow(Image& img, Pt c, double rx, double ry);
 // triangle inside, inflated by radius.
 Shape rounded_triangle(Pt a, Pt b, Pt c, double radius);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -6,8 +6,7 @@
 
 namespace wiz::mkart {
 
-std::vector<std::uint8_t> encode_ico(const Image& img)
-{
+std::vector<std::uint8_t> encode_ico(const Image& img) {
     const auto w = static_cast<std::uint32_t>(img.width());
     const auto h = static_cast<std::uint32_t>(img.height());
     const std::uint32_t mask_row = ((w + 31) / 32) * 4;
@@ -16,14 +15,14 @@ std::vector<std::uint8_t> encode_ico(const Image& img)
     ByteSink out;
     // ICONDIR
     out.u16(0);
-    out.u16(1); // icon
-    out.u16(1); // one image
+    out.u16(1);  // icon
+    out.u16(1);  // one image
     // ICONDIRENTRY
     out.u8(w >= 256 ? 0 : w);
     out.u8(h >= 256 ? 0 : h);
     out.u8(0);  // no palette
     out.u8(0);
-    out.u16(1); // planes
+    out.u16(1);  // planes
     out.u16(32);
     out.u32(image_size);
     out.u32(6 + 16);
@@ -66,4 +65,4 @@ std::vector<std::uint8_t> encode_ico(const Image& img)
     return std::move(out.bytes());
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

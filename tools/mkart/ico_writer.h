@@ -11,4 +11,4 @@ namespace wiz::mkart {
 // AND mask (set where the image is fully transparent) for older systems.
 std::vector<std::uint8_t> encode_ico(const Image& img);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

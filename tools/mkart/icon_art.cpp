@@ -12,32 +12,24 @@ namespace pal = palette;
 namespace {
 
 // Orange warning triangle filling a square of the given size.
-void draw_warning_triangle(Image& img, double size)
-{
+void draw_warning_triangle(Image& img, double size) {
     const double m = size / 64.0;
     const Shape tri = rounded_triangle({32 * m, 9 * m}, {56 * m, 53 * m}, {8 * m, 53 * m}, 5 * m);
     fill(img, tri, linear_gradient({0, 4 * m}, hex(0xF9AE4E), {0, 58 * m}, pal::orange));
     draw_exclamation(img, {32 * m, 37 * m}, 27 * m, pal::white);
 }
 
-Image square(int size)
-{
-    return Image(size, size, pal::white);
-}
+Image square(int size) { return Image(size, size, pal::white); }
 
-} // namespace
+}  // namespace
 
-Image make_warning_filled()
-{
+Image make_warning_filled() {
     Image img = square(64);
     draw_warning_triangle(img, 64);
     return img;
 }
 
-
-
-Image make_warning_round()
-{
+Image make_warning_round() {
     Image img = square(64);
     fill(img, circle(32, 32, 29), linear_gradient({0, 3}, hex(0xF9AE4E), {0, 61}, pal::orange));
     fill(img, subtract(circle(32, 32, 25), circle(32, 32, 23)), with_alpha(pal::white, 150));
@@ -45,23 +37,20 @@ Image make_warning_round()
     return img;
 }
 
-Image make_check_ok()
-{
+Image make_check_ok() {
     Image img = square(24);
     fill(img, circle(12, 12, 11), linear_gradient({0, 1}, hex(0x44B75B), {0, 23}, pal::green));
     draw_check(img, {12, 12.5}, 12, pal::white);
     return img;
 }
 
-Image make_dialog_warning()
-{
+Image make_dialog_warning() {
     Image img = square(32);
     draw_warning_triangle(img, 32);
     return img;
 }
 
-Image make_dialog_information()
-{
+Image make_dialog_information() {
     Image img = square(32);
     fill(img, circle(16, 16, 14.5), linear_gradient({0, 1}, pal::light_blue, {0, 31}, pal::mid_blue));
     fill(img, circle(16, 9, 2.6), pal::white);
@@ -69,16 +58,14 @@ Image make_dialog_information()
     return img;
 }
 
-Image make_dialog_error()
-{
+Image make_dialog_error() {
     Image img = square(32);
     fill(img, circle(16, 16, 14.5), linear_gradient({0, 1}, hex(0xE46A6A), {0, 31}, pal::red));
     draw_cross(img, {16, 16}, 11, 4, pal::white);
     return img;
 }
 
-Image make_dialer_states()
-{
+Image make_dialer_states() {
     Image img(48, 16, pal::white);
     fill(img, circle(8, 8, 7.5), pal::green);
     draw_check(img, {8, 8.3}, 8.5, pal::white);
@@ -89,8 +76,7 @@ Image make_dialer_states()
     return img;
 }
 
-Image make_wait_spinner()
-{
+Image make_wait_spinner() {
     constexpr int frames = 16;
     Image img(32 * frames, 32, pal::white);
     for (int i = 0; i < frames; ++i) {
@@ -103,8 +89,7 @@ Image make_wait_spinner()
     return img;
 }
 
-Image make_wizard_icon()
-{
+Image make_wizard_icon() {
     Image img(32, 32, pal::transparent);
     fill(img, rounded_rect(1, 1, 30, 30, 7), linear_gradient({0, 1}, pal::mid_blue, {0, 31}, pal::dark_blue));
     draw_wifi(img, {14, 23}, 16, -90.0, pal::white);
@@ -114,8 +99,7 @@ Image make_wizard_icon()
     return img;
 }
 
-Image make_launcher_icon()
-{
+Image make_launcher_icon() {
     Image img(32, 32, pal::transparent);
     fill(img, rounded_rect(1, 1, 30, 30, 7), linear_gradient({0, 1}, pal::light_green, {0, 31}, pal::green));
     draw_arrow(img, {16, 4}, {16, 15}, 3.2, pal::white);
@@ -127,4 +111,4 @@ Image make_launcher_icon()
     return img;
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -29,4 +29,4 @@ private:
     std::vector<Color> pixels_;
 };
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

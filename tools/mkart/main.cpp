@@ -51,8 +51,7 @@ struct Artwork {
 };
 
 // An empty result marks a bitmap that does not read back as drawn.
-Artwork bitmap(std::string name, std::function<Image()> draw)
-{
+Artwork bitmap(std::string name, std::function<Image()> draw) {
     return Artwork{name + ".bmp", [draw = std::move(draw)] {
                        const Image img = limit_colours(draw());
                        std::vector<std::uint8_t> bytes = encode_bmp(img);
@@ -60,25 +59,24 @@ Artwork bitmap(std::string name, std::function<Image()> draw)
                    }};
 }
 
-Artwork icon(std::string file, std::function<Image()> draw)
-{
+Artwork icon(std::string file, std::function<Image()> draw) {
     return Artwork{std::move(file), [draw = std::move(draw)] { return encode_ico(draw()); }};
 }
 
-Artwork window_pair(std::string name, WindowKind kind, bool mask)
-{
+Artwork window_pair(std::string name, WindowKind kind, bool mask) {
     if (mask) {
         return bitmap(name + "Shaper", [kind] { return make_mask(kind); });
     }
     return bitmap(name + "Skin", [kind] { return make_skin(kind); });
 }
 
-std::vector<Artwork> catalogue()
-{
+std::vector<Artwork> catalogue() {
     std::vector<Artwork> all;
-    const std::pair<const char*, WindowKind> windows[] = {
-        {"Form", WindowKind::main}, {"Dialog", WindowKind::dialog}, {"Wait", WindowKind::wait},
-        {"Dialer", WindowKind::dialer}, {"Launcher", WindowKind::launcher}};
+    const std::pair<const char*, WindowKind> windows[] = {{"Form", WindowKind::main},
+                                                          {"Dialog", WindowKind::dialog},
+                                                          {"Wait", WindowKind::wait},
+                                                          {"Dialer", WindowKind::dialer},
+                                                          {"Launcher", WindowKind::launcher}};
     for (const auto& [name, kind] : windows) {
         all.push_back(window_pair(name, kind, true));
         all.push_back(window_pair(name, kind, false));
@@ -105,10 +103,9 @@ std::vector<Artwork> catalogue()
     return all;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: mkart OUTPUT_DIR\n");
         return 2;

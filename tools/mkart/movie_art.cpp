@@ -15,8 +15,7 @@ namespace pal = palette;
 namespace {
 
 // Draws each frame on its own canvas, then lays the frames side by side.
-Image strip(const std::function<void(Image&, int)>& draw_frame)
-{
+Image strip(const std::function<void(Image&, int)>& draw_frame) {
     Image out(movie_frame_width * movie_frames, movie_frame_height, pal::white);
     for (int i = 0; i < movie_frames; ++i) {
         Image frame(movie_frame_width, movie_frame_height, pal::white);
@@ -27,15 +26,11 @@ Image strip(const std::function<void(Image&, int)>& draw_frame)
     return out;
 }
 
-Pt lerp(Pt a, Pt b, double t)
-{
-    return Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
+Pt lerp(Pt a, Pt b, double t) { return Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-} // namespace
+}  // namespace
 
-Image make_wps_leds_movie()
-{
+Image make_wps_leds_movie() {
     // Height of the fingertip above the button, frame by frame: down, press, back up.
     static constexpr double lift[movie_frames] = {26, 12, 0, 0, 10, 22, 36, 50};
     return strip([](Image& img, int i) {
@@ -51,8 +46,7 @@ Image make_wps_leds_movie()
             const Pt led = box.p(55, 30);
             for (int k = 0; k < 3; ++k) {
                 const double dx = -8.0 + 8.0 * k;
-                draw_arrow(img, {led.x + dx * 0.9, led.y - 11}, {led.x + dx * 1.6, led.y - 21}, 2,
-                           pal::green);
+                draw_arrow(img, {led.x + dx * 0.9, led.y - 11}, {led.x + dx * 1.6, led.y - 21}, 2, pal::green);
             }
         }
         const Pt tip = box.p(box_button_local.x, box_button_local.y);
@@ -60,8 +54,7 @@ Image make_wps_leds_movie()
     });
 }
 
-Image make_ethernet_movie()
-{
+Image make_ethernet_movie() {
     // Share of the way the free plug has travelled from the computer to the port.
     static constexpr double travel[movie_frames] = {0.0, 0.18, 0.36, 0.54, 0.72, 0.9, 1.0, 1.0};
     return strip([](Image& img, int i) {
@@ -78,8 +71,7 @@ Image make_ethernet_movie()
         const Pt plug = lerp(start, {port.x - 4.5, port.y - 6}, travel[i]);
         // Cable from the computer's side, sagging below, up into the plug.
         const Pt from = laptop.p(140, 88);
-        fill(img, polyline(quad_curve(from, {from.x + 10, 118}, {plug.x + 4.5, plug.y + 20}), 3.2),
-             hex(0x3B7FD4));
+        fill(img, polyline(quad_curve(from, {from.x + 10, 118}, {plug.x + 4.5, plug.y + 20}), 3.2), hex(0x3B7FD4));
         fill(img, rect(from.x - 3, from.y - 3, 5, 5), pal::grey_700);
         draw_ethernet_plug(img, Frame{plug.x, plug.y, 0.56});
         if (i == movie_frames - 1) {
@@ -90,8 +82,7 @@ Image make_ethernet_movie()
     });
 }
 
-Image make_phone_movie()
-{
+Image make_phone_movie() {
     // Share of the way the adapter (frames 0-3) and then the phone plug (4-6) have travelled.
     static constexpr double adapter_travel[movie_frames] = {0.0, 0.4, 0.75, 1, 1, 1, 1, 1};
     static constexpr double plug_travel[movie_frames] = {0, 0, 0, 0, 0.3, 0.7, 1, 1};
@@ -111,12 +102,11 @@ Image make_phone_movie()
         const Frame phone{20, 66, 0.8};
         const Pt cord_start = phone.p(70, 42);
         const Pt plug = lerp({cord_start.x + 34, 92}, socket, plug_travel[i]);
-        fill(img, polyline(quad_curve(cord_start, {plug.x - 6, 118}, {plug.x, plug.y + 14}), 2.4),
-             pal::grey_700);
+        fill(img, polyline(quad_curve(cord_start, {plug.x - 6, 118}, {plug.x, plug.y + 14}), 2.4), pal::grey_700);
         draw_desk_phone(img, phone, ringing);
         draw_phone_adapter(img, adapter_frame);
         draw_phone_plug(img, Frame{plug.x, plug.y - 4, 1.1});
     });
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

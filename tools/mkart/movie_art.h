@@ -17,4 +17,4 @@ Image make_ethernet_movie();
 // FLASH_2P: the telephone adapter goes into the box's grey port, then the phone into it.
 Image make_phone_movie();
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -14,8 +14,7 @@ namespace pal = palette;
 namespace {
 
 // Label with an arrow coming from the left to the marked line.
-Image label_picture(int height, StickerLine line)
-{
+Image label_picture(int height, StickerLine line) {
     Image img(400, height, pal::white);
     const double top = (height - 94) / 2.0;
     const Frame f{82, top, 1.0};
@@ -25,10 +24,9 @@ Image label_picture(int height, StickerLine line)
     return img;
 }
 
-} // namespace
+}  // namespace
 
-Image make_wifi_on()
-{
+Image make_wifi_on() {
     Image img(400, 200, pal::white);
     fill(img, rounded_rect(6, 8, 388, 184, 20), pal::pale_blue);
     draw_shadow(img, {104, 182}, 90, 7);
@@ -48,18 +46,11 @@ Image make_wifi_on()
     return img;
 }
 
-Image make_ssid_wep()
-{
-    return label_picture(110, StickerLine::network_name);
-}
+Image make_ssid_wep() { return label_picture(110, StickerLine::network_name); }
 
-Image make_key_wep()
-{
-    return label_picture(100, StickerLine::key);
-}
+Image make_key_wep() { return label_picture(100, StickerLine::key); }
 
-Image make_ssid_wps()
-{
+Image make_ssid_wps() {
     Image img(400, 110, pal::white);
     draw_sticker(img, Frame{8, 15.5, 0.84}, StickerLine::network_name);
     // The box's pairing button, marked.
@@ -76,8 +67,7 @@ Image make_ssid_wps()
     return img;
 }
 
-Image make_poster()
-{
+Image make_poster() {
     Image img(300, 150, pal::white);
     fill(img, rounded_rect(4, 4, 292, 142, 18), pal::pale_blue);
     const Frame tv{16, 16, 0.92};
@@ -89,4 +79,4 @@ Image make_poster()
     return img;
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

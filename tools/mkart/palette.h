@@ -26,4 +26,4 @@ inline constexpr Color skin_shade = hex(0xD9A077);
 inline constexpr Color mask_outside = hex(0xFF00FF);
 inline constexpr Color transparent = hex(0x000000, 0);
 
-} // namespace wiz::mkart::palette
+}  // namespace wiz::mkart::palette

@@ -21,8 +21,7 @@ struct Entry {
     std::int64_t count = 0;
 };
 
-std::uint32_t key(const std::array<int, 3>& c)
-{
+std::uint32_t key(const std::array<int, 3>& c) {
     return static_cast<std::uint32_t>(c[0]) << 16 | static_cast<std::uint32_t>(c[1]) << 8 |
            static_cast<std::uint32_t>(c[2]);
 }
@@ -33,8 +32,7 @@ struct Sums {
     std::array<std::int64_t, 3> s{};
     std::array<std::int64_t, 3> q{};
 
-    void add(const Entry& e)
-    {
+    void add(const Entry& e) {
         w += e.count;
         for (int k = 0; k < 3; ++k) {
             s[k] += e.count * e.c[k];
@@ -42,8 +40,7 @@ struct Sums {
         }
     }
 
-    Sums minus(const Sums& o) const
-    {
+    Sums minus(const Sums& o) const {
         Sums r;
         r.w = w - o.w;
         for (int k = 0; k < 3; ++k) {
@@ -55,8 +52,7 @@ struct Sums {
 
     // Summed weighted squared distance of the pixels to their mean colour.
     // The sums are exact integers well within a double's 53 bits.
-    double error() const
-    {
+    double error() const {
         if (w == 0) {
             return 0.0;
         }
@@ -70,8 +66,7 @@ struct Sums {
     }
 
     // The mean colour, rounded to the nearest level.
-    std::array<int, 3> mean() const
-    {
+    std::array<int, 3> mean() const {
         std::array<int, 3> m{};
         for (int k = 0; k < 3; ++k) {
             m[static_cast<std::size_t>(k)] = static_cast<int>((2 * s[k] + w) / (2 * w));
@@ -86,8 +81,7 @@ struct ColourBox {
     double error = 0.0;
 };
 
-ColourBox make_box(std::vector<Entry> entries)
-{
+ColourBox make_box(std::vector<Entry> entries) {
     ColourBox box;
     box.entries = std::move(entries);
     for (const Entry& e : box.entries) {
@@ -99,8 +93,7 @@ ColourBox make_box(std::vector<Entry> entries)
 
 // Cuts the box in two along the channel and at the place that leave the least
 // error; false when all its pixels have one colour.
-bool split(const ColourBox& box, ColourBox* low, ColourBox* high)
-{
+bool split(const ColourBox& box, ColourBox* low, ColourBox* high) {
     if (box.entries.size() < 2) {
         return false;
     }
@@ -142,8 +135,7 @@ bool split(const ColourBox& box, ColourBox* low, ColourBox* high)
     return true;
 }
 
-std::int64_t distance(const std::array<int, 3>& a, const std::array<int, 3>& b)
-{
+std::int64_t distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
     std::int64_t d = 0;
     for (std::size_t k = 0; k < 3; ++k) {
         const std::int64_t v = a[k] - b[k];
@@ -152,10 +144,9 @@ std::int64_t distance(const std::array<int, 3>& a, const std::array<int, 3>& b)
     return d;
 }
 
-} // namespace
+}  // namespace
 
-Image limit_colours(const Image& img, int max_colours)
-{
+Image limit_colours(const Image& img, int max_colours) {
     std::map<std::uint32_t, std::int64_t> histogram;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -170,14 +161,12 @@ Image limit_colours(const Image& img, int max_colours)
 
     std::vector<Entry> colours;
     for (const auto& [rgb, count] : histogram) {
-        colours.push_back(Entry{{static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-                                 static_cast<int>(rgb & 0xFF)},
-                                count});
+        colours.push_back(Entry{
+            {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)}, count});
     }
     // Fill colours: the most used first, the lower value on a tie.
     std::vector<Entry> by_use = colours;
-    std::stable_sort(by_use.begin(), by_use.end(),
-                     [](const Entry& a, const Entry& b) { return a.count > b.count; });
+    std::stable_sort(by_use.begin(), by_use.end(), [](const Entry& a, const Entry& b) { return a.count > b.count; });
     const std::int64_t pixels = static_cast<std::int64_t>(img.width()) * img.height();
     const std::int64_t fill_count = (pixels + 1023) / 1024;
     std::vector<std::array<int, 3>> table;
@@ -240,4 +229,4 @@ Image limit_colours(const Image& img, int max_colours)
     return out;
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -18,4 +18,4 @@ namespace wiz::mkart {
 // result. The reduced picture is opaque.
 Image limit_colours(const Image& img, int max_colours = 256);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -29,4 +29,4 @@ void fill_hard(Image& img, const Shape& shape, Color c);
 // Paints every pixel whose centre lies outside the shape with c.
 void clear_outside(Image& img, const Shape& shape, Color c);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

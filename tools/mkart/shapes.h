@@ -35,8 +35,7 @@ Shape capsule(Pt a, Pt b, double width);
 Shape polyline(const std::vector<Pt>& points, double width);
 // Ring sector between two radii; angles in degrees, 0 = right, 90 = down.
 // Sweeps from 'from' to 'to' (to > from), with optional round ends.
-Shape arc_band(Pt centre, double r_inner, double r_outer, double from, double to,
-               bool round_ends);
+Shape arc_band(Pt centre, double r_inner, double r_outer, double from, double to, bool round_ends);
 
 Shape unite(Shape a, Shape b);
 Shape intersect(Shape a, Shape b);
@@ -47,4 +46,4 @@ Shape rotate(Shape s, Pt centre, double degrees);
 // Points of a quadratic curve from a to b pulled towards ctrl, ends included.
 std::vector<Pt> quad_curve(Pt a, Pt ctrl, Pt b, int segments = 16);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -16,15 +16,11 @@ constexpr int value_length[3] = {11, 13, 8};
 // Thin and thick bars of the barcode, in units of one thin bar.
 constexpr int barcode[] = {1, 1, 2, 1, 1, 3, 2, 1, 1, 2, 3, 1, 1, 1, 2, 2, 1, 3, 1, 1, 2, 1};
 
-} // namespace
+}  // namespace
 
-double sticker_line_y(StickerLine line)
-{
-    return line == StickerLine::key ? line_top[1] + 9.0 : line_top[0] + 9.0;
-}
+double sticker_line_y(StickerLine line) { return line == StickerLine::key ? line_top[1] + 9.0 : line_top[0] + 9.0; }
 
-void draw_sticker(Image& img, const Frame& f, StickerLine highlighted)
-{
+void draw_sticker(Image& img, const Frame& f, StickerLine highlighted) {
     const Shape body = f.rrect(0, 0, 300, 94, 8);
     fill(img, f.rrect(-1.5, -1.5, 303, 97, 9.5), pal::grey_300);
     fill(img, body, hex(0xFAFAF6));
@@ -36,8 +32,8 @@ void draw_sticker(Image& img, const Frame& f, StickerLine highlighted)
 
     for (int i = 0; i < 3; ++i) {
         const double y = line_top[i];
-        const bool hot = (i == 0 && highlighted == StickerLine::network_name) ||
-                         (i == 1 && highlighted == StickerLine::key);
+        const bool hot =
+            (i == 0 && highlighted == StickerLine::network_name) || (i == 1 && highlighted == StickerLine::key);
         if (hot) {
             fill(img, f.rrect(52, y - 4, 182, 26, 7), pal::orange);
             fill(img, f.rrect(54.5, y - 1.5, 177, 21, 5), pal::pale_orange);
@@ -67,4 +63,4 @@ void draw_sticker(Image& img, const Frame& f, StickerLine highlighted)
     fill(img, f.rrect(244, 76, 44, 5, 2.5), pal::grey_300);
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -14,4 +14,4 @@ double sticker_line_y(StickerLine line);
 
 void draw_sticker(Image& img, const Frame& f, StickerLine highlighted);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

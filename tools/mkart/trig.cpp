@@ -5,8 +5,7 @@ namespace wiz::mkart {
 namespace {
 
 // Brings the angle into [-180, 180) with exact steps of 360.
-double wrap_degrees(double degrees)
-{
+double wrap_degrees(double degrees) {
     while (degrees >= 180.0) {
         degrees -= 360.0;
     }
@@ -17,8 +16,7 @@ double wrap_degrees(double degrees)
 }
 
 // Taylor series of sin(x) for |x| <= pi; 12 terms keep the error far below a pixel.
-double sin_series(double x)
-{
+double sin_series(double x) {
     const double x2 = x * x;
     double term = x;
     double sum = x;
@@ -29,16 +27,10 @@ double sin_series(double x)
     return sum;
 }
 
-} // namespace
+}  // namespace
 
-double sin_deg(double degrees)
-{
-    return sin_series(wrap_degrees(degrees) * pi / 180.0);
-}
+double sin_deg(double degrees) { return sin_series(wrap_degrees(degrees) * pi / 180.0); }
 
-double cos_deg(double degrees)
-{
-    return sin_deg(degrees + 90.0);
-}
+double cos_deg(double degrees) { return sin_deg(degrees + 90.0); }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

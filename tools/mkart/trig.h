@@ -9,4 +9,4 @@ inline constexpr double pi = 3.14159265358979323846;
 double sin_deg(double degrees);
 double cos_deg(double degrees);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -17,4 +17,4 @@ Shape window_outline(WindowKind kind, double inset);
 Image make_mask(WindowKind kind);
 Image make_skin(WindowKind kind);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -16,8 +16,7 @@ namespace {
 
 constexpr double border = 1.5;
 
-void paint_title_band(Image& img, WindowKind kind, double height)
-{
+void paint_title_band(Image& img, WindowKind kind, double height) {
     const double w = img.width();
     fill(img, intersect(window_outline(kind, 0.0), rect(0, 0, w, height)),
          linear_gradient({0, 0}, hex(0x2C4FA6), {0, height}, pal::dark_blue));
@@ -25,8 +24,7 @@ void paint_title_band(Image& img, WindowKind kind, double height)
 }
 
 // Band under a sine wave running across the whole width, down to the bottom.
-Shape wave_band(double width, double height, double base, double amplitude, double phase)
-{
+Shape wave_band(double width, double height, double base, double amplitude, double phase) {
     std::vector<Pt> pts{{0, height}};
     for (int x = 0; x <= static_cast<int>(width); x += 8) {
         pts.push_back(Pt{static_cast<double>(x), base + amplitude * sin_deg(x * 0.9 + phase)});
@@ -35,10 +33,9 @@ Shape wave_band(double width, double height, double base, double amplitude, doub
     return polygon(std::move(pts));
 }
 
-} // namespace
+}  // namespace
 
-void paint_main_skin(Image& img)
-{
+void paint_main_skin(Image& img) {
     const WindowKind kind = WindowKind::main;
     const double w = img.width();
     const double h = img.height();
@@ -54,8 +51,7 @@ void paint_main_skin(Image& img)
     fill(img, intersect(window_outline(kind, border), rect(0, h - 24, w, 1)), pal::grey_200);
 }
 
-void paint_dialog_skin(Image& img, WindowKind kind, int button_bar_top)
-{
+void paint_dialog_skin(Image& img, WindowKind kind, int button_bar_top) {
     const double w = img.width();
     const double h = img.height();
     fill(img, window_outline(kind, border), pal::white);
@@ -67,8 +63,7 @@ void paint_dialog_skin(Image& img, WindowKind kind, int button_bar_top)
     }
 }
 
-void paint_launcher_skin(Image& img)
-{
+void paint_launcher_skin(Image& img) {
     const WindowKind kind = WindowKind::launcher;
     const double w = img.width();
     const double h = img.height();
@@ -112,4 +107,4 @@ void paint_launcher_skin(Image& img)
     draw_arrow(img, {485, 326.5}, {551, 326.5}, 3, pal::grey_500);
 }
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

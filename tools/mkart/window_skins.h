@@ -19,4 +19,4 @@ void paint_dialog_skin(Image& img, WindowKind kind, int button_bar_top);
 // 223 x 133) and the quit pill (449,313, 120 x 27).
 void paint_launcher_skin(Image& img);
 
-} // namespace wiz::mkart
+}  // namespace wiz::mkart

@@ -82,8 +82,8 @@ WinError WinFileSystem::ReadFile(const std::string& path, std::string* bytes) {
 }
 
 WinError WinFileSystem::WriteFile(const std::string& path, const std::string& bytes) {
-    FileHandle f(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                             nullptr));
+    FileHandle f(
+        CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!f.Valid()) return LastError(kErrorAccessDenied);
     return WriteAll(f.Get(), bytes);
 }

@@ -105,9 +105,9 @@ WinError WinOsInfo::GetFileVersion(const std::string& path, FileVersion* version
 OsInfo::Wow64Answer WinOsInfo::IsWow64Process(bool* wow64) {
     using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
     HMODULE kernel = GetModuleHandleW(L"kernel32");
-    auto fn = kernel ? reinterpret_cast<IsWow64ProcessFn>(
-                           reinterpret_cast<void*>(GetProcAddress(kernel, "IsWow64Process")))
-                     : nullptr;
+    auto fn =
+        kernel ? reinterpret_cast<IsWow64ProcessFn>(reinterpret_cast<void*>(GetProcAddress(kernel, "IsWow64Process")))
+               : nullptr;
     if (!fn) return Wow64Answer::Absent;
     BOOL result = FALSE;
     if (!fn(GetCurrentProcess(), &result)) return Wow64Answer::Failed;

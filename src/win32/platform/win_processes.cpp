@@ -113,8 +113,8 @@ WinError WinProcesses::Snapshot(std::vector<ProcessInfo>* processes) {
     PROCESSENTRY32W entry = {};
     entry.dwSize = sizeof(entry);
     for (BOOL more = Process32FirstW(snap, &entry); more; more = Process32NextW(snap, &entry)) {
-        processes->push_back(ProcessInfo{entry.th32ProcessID,
-                                         Utf8(entry.szExeFile, sizeof(entry.szExeFile) / sizeof(wchar_t))});
+        processes->push_back(
+            ProcessInfo{entry.th32ProcessID, Utf8(entry.szExeFile, sizeof(entry.szExeFile) / sizeof(wchar_t))});
     }
     CloseHandle(snap);
     return kErrorSuccess;
@@ -191,8 +191,8 @@ void WinProcesses::CloseProcess(std::uint32_t pid) {
 WinError WinProcesses::ShellOpen(const std::string& file, const std::string& parameters, int show) {
     std::wstring wfile = Wide(file);
     std::wstring wparams = Wide(parameters);
-    auto r = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", wfile.c_str(),
-                                                     wparams.empty() ? nullptr : wparams.c_str(), nullptr, show));
+    auto r = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", wfile.c_str(), wparams.empty() ? nullptr : wparams.c_str(), nullptr, show));
     return r > 32 ? kErrorSuccess : ShellErrorToWinError(r);
 }
 

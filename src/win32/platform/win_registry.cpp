@@ -79,8 +79,8 @@ std::vector<BYTE> WideBytes(const std::wstring& w) {
 WinError RegOpen(HKEY root, const std::wstring& path, REGSAM sam, bool create, HKEY* out) {
     if (create) {
         DWORD disposition = 0;
-        return static_cast<WinError>(RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, sam,
-                                                     nullptr, out, &disposition));
+        return static_cast<WinError>(
+            RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, sam, nullptr, out, &disposition));
     }
     return static_cast<WinError>(RegOpenKeyExW(root, path.c_str(), 0, sam, out));
 }
@@ -141,7 +141,8 @@ WinError WinRegistry::QueryValue(RegKey key, const std::string& name, RegValue* 
         case REG_EXPAND_SZ: v.text = Utf8(WideChars(data)); break;
         case REG_MULTI_SZ: v.strings = MultiStrings(data); break;
         case REG_DWORD:
-            for (std::size_t i = 0; i < 4 && i < data.size(); ++i) v.dword |= static_cast<std::uint32_t>(data[i]) << (8 * i);
+            for (std::size_t i = 0; i < 4 && i < data.size(); ++i)
+                v.dword |= static_cast<std::uint32_t>(data[i]) << (8 * i);
             break;
         default: v.bytes.assign(data.begin(), data.end()); break;
     }

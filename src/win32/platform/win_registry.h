@@ -15,7 +15,8 @@ public:
                                platform::RegKey* key, platform::RegView view) override;
     platform::WinError CloseKey(platform::RegKey key) override;
     platform::WinError QueryValue(platform::RegKey key, const std::string& name, platform::RegValue* value) override;
-    platform::WinError SetValue(platform::RegKey key, const std::string& name, const platform::RegValue& value) override;
+    platform::WinError SetValue(platform::RegKey key, const std::string& name,
+                                const platform::RegValue& value) override;
     platform::WinError DeleteValue(platform::RegKey key, const std::string& name) override;
     platform::WinError DeleteKey(platform::RegKey key, const std::string& subkey) override;
     platform::WinError EnumKeys(platform::RegKey key, std::vector<std::string>* names) override;

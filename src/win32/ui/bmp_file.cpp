@@ -21,7 +21,8 @@ bool WriteBmp24(const std::string& path, int width, int height, const void* bits
     ih.biCompression = BI_RGB;
     ih.biSizeImage = image;
     ih.biXPelsPerMeter = ih.biYPelsPerMeter = 2835;
-    HANDLE f = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE f =
+        CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return false;
     DWORD done = 0;
     bool ok = WriteFile(f, &fh, sizeof(fh), &done, nullptr) && done == sizeof(fh) &&

@@ -94,8 +94,7 @@ bool Win32Host::PreTranslate(MSG& msg) {
             return form->PressKey(msg.wParam == VK_RETURN ? ui::DialogKey::Enter : ui::DialogKey::Escape,
                                   focused ? focused : form);
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -87,8 +87,7 @@ LRESULT Win32Host::AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 return 0;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -102,8 +101,7 @@ LRESULT Win32Host::FormMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPARAM lp
     if (ParentMessage(msg, wp, lp, &result)) return result;
     bool main = &form == main_form_;
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
+        case WM_ERASEBKGND: return 1;
         case WM_PAINT:
             PaintWindow(hwnd, [&](HDC dc, const RECT& client) { PaintBackground(dc, Context(), form, client); });
             return 0;
@@ -156,8 +154,7 @@ LRESULT Win32Host::FormMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPARAM lp
                 ExitProcess(0);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -169,8 +166,7 @@ LRESULT Win32Host::ContainerMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPAR
     ui::Control& c = *cw.control;
     bool bevel = c.GetKind() == ui::Kind::Bevel;
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
+        case WM_ERASEBKGND: return 1;
         case WM_PAINT:
             PaintWindow(hwnd, [&](HDC dc, const RECT& client) {
                 if (bevel) PaintBevel(dc, client);
@@ -184,11 +180,8 @@ LRESULT Win32Host::ContainerMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPAR
             else PaintBackground(reinterpret_cast<HDC>(wp), Context(), c, client);
             return 0;
         }
-        case WM_LBUTTONUP:
-            Guard([&] { c.UserClick(); });
-            return 0;
-        default:
-            break;
+        case WM_LBUTTONUP: Guard([&] { c.UserClick(); }); return 0;
+        default: break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -217,8 +210,7 @@ bool Win32Host::ParentMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
             *result = OnCtlColor(reinterpret_cast<HDC>(wp), child);
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -245,8 +237,7 @@ void Win32Host::OnCommand(HWND child, UINT code) {
                 Guard([&] { static_cast<ui::ListBox*>(c)->UserSelect(index); });
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -257,12 +248,8 @@ void Win32Host::OnDrawItem(const DRAWITEMSTRUCT& dis) {
     PaintContext ctx = Context();
     PaintBuffered(dis.hDC, dis.rcItem, [&](HDC dc) {
         switch (c.GetKind()) {
-            case ui::Kind::Label:
-                PaintLabel(dc, ctx, c, dis.rcItem);
-                break;
-            case ui::Kind::HtmlLabel:
-                PaintHtmlLabel(dc, ctx, c, dis.rcItem);
-                break;
+            case ui::Kind::Label: PaintLabel(dc, ctx, c, dis.rcItem); break;
+            case ui::Kind::HtmlLabel: PaintHtmlLabel(dc, ctx, c, dis.rcItem); break;
             case ui::Kind::Picture:
                 PaintPicture(dc, ctx, static_cast<ui::Picture&>(c), cw->image.get(), dis.rcItem);
                 break;
@@ -277,9 +264,7 @@ void Win32Host::OnDrawItem(const DRAWITEMSTRUCT& dis) {
                 PaintGlassButton(dc, ctx, c, dis.rcItem, st);
                 break;
             }
-            default:
-                PaintBackground(dc, ctx, c, dis.rcItem);
-                break;
+            default: PaintBackground(dc, ctx, c, dis.rcItem); break;
         }
     });
 }
@@ -303,8 +288,7 @@ LRESULT Win32Host::SubclassMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPARA
         LRESULT result = 0;
         if (ParentMessage(msg, wp, lp, &result)) return result;
         switch (msg) {
-            case WM_ERASEBKGND:
-                return 1;
+            case WM_ERASEBKGND: return 1;
             case WM_PAINT:
                 PaintWindow(hwnd, [&](HDC dc, const RECT& client) { PaintGroupBox(dc, Context(), c, client); });
                 return 0;
@@ -320,8 +304,7 @@ LRESULT Win32Host::SubclassMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPARA
                 InvalidateRect(hwnd, nullptr, TRUE);
                 return r;
             }
-            default:
-                break;
+            default: break;
         }
     }
     switch (msg) {
@@ -358,8 +341,7 @@ LRESULT Win32Host::SubclassMessage(ControlWindow& cw, UINT msg, WPARAM wp, LPARA
             }
             if (wp == L'\t' || wp == L'\r' || wp == 27) return 0;
             break;
-        default:
-            break;
+        default: break;
     }
     return CallWindowProcW(base, hwnd, msg, wp, lp);
 }

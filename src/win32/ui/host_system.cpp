@@ -34,8 +34,9 @@ HWND Win32Host::EnsureApplicationWindow() {
     // No size, at the screen's centre: nothing of it shows, its button and
     // the minimising animation go there.
     int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    app_window_ = CreateWindowExW(0, kAppClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
-                                  x, y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    app_window_ =
+        CreateWindowExW(0, kAppClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, x, y,
+                        0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     return app_window_;
 }
 

@@ -26,10 +26,8 @@ bool IsStandard(ui::Kind k) {
         case ui::Kind::Frame:
         case ui::Kind::PageControl:
         case ui::Kind::TabSheet:
-        case ui::Kind::Bevel:
-            return false;
-        default:
-            return true;
+        case ui::Kind::Bevel: return false;
+        default: return true;
     }
 }
 
@@ -44,27 +42,19 @@ WindowKind KindOf(const ui::Control& c) {
         case ui::Kind::Panel:
         case ui::Kind::Frame:
         case ui::Kind::PageControl:
-        case ui::Kind::TabSheet:
-            return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-        case ui::Kind::Bevel:
-            return {kBevelClass, 0, 0};
+        case ui::Kind::TabSheet: return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        case ui::Kind::Bevel: return {kBevelClass, 0, 0};
         case ui::Kind::Label:
         case ui::Kind::HtmlLabel:
         case ui::Kind::Picture:
-        case ui::Kind::AnimatedBitmap:
-            return {L"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
-        case ui::Kind::Edit:
-            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case ui::Kind::AnimatedBitmap: return {L"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
+        case ui::Kind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case ui::Kind::ListBox:
             return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL, WS_EX_CLIENTEDGE};
-        case ui::Kind::GlassButton:
-            return {L"BUTTON", BS_OWNERDRAW, 0};
-        case ui::Kind::GroupBox:
-            return {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-        case ui::Kind::ProgressBar:
-            return {PROGRESS_CLASSW, PBS_SMOOTH, 0};
-        case ui::Kind::Form:
-            break;
+        case ui::Kind::GlassButton: return {L"BUTTON", BS_OWNERDRAW, 0};
+        case ui::Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        case ui::Kind::ProgressBar: return {PROGRESS_CLASSW, PBS_SMOOTH, 0};
+        case ui::Kind::Form: break;
     }
     return {kPanelClass, 0, 0};
 }
@@ -168,9 +158,9 @@ void Win32Host::CreateChildWindow(ui::Control& c, HWND parent) {
     if (c.TabStop()) style |= WS_TABSTOP;
     ui::Rect r = PlacedRect(c);
     std::wstring text = Wide(c.GetKind() == ui::Kind::Edit ? c.Caption() : c.PlainText());
-    HWND hwnd = CreateWindowExW(k.ex_style, k.cls, text.c_str(), style, r.left, r.top, r.width, r.height, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.ControlId())),
-                                GetModuleHandleW(nullptr), cw);
+    HWND hwnd =
+        CreateWindowExW(k.ex_style, k.cls, text.c_str(), style, r.left, r.top, r.width, r.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.ControlId())), GetModuleHandleW(nullptr), cw);
     if (!hwnd) {
         windows_.erase(&c);
         return;
@@ -192,15 +182,10 @@ void Win32Host::CreateChildWindow(ui::Control& c, HWND parent) {
             SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.Font(c.GetFont())), FALSE);
             ApplyItems(*cw);
             break;
-        case ui::Kind::ProgressBar:
-            ApplyProgress(*cw);
-            break;
+        case ui::Kind::ProgressBar: ApplyProgress(*cw); break;
         case ui::Kind::Picture:
-        case ui::Kind::AnimatedBitmap:
-            ApplyImage(*cw);
-            break;
-        default:
-            break;
+        case ui::Kind::AnimatedBitmap: ApplyImage(*cw); break;
+        default: break;
     }
     auto* label = dynamic_cast<ui::Label*>(&c);
     if (c.GetKind() == ui::Kind::Bevel || (label && (r.width <= 0 || r.height <= 0 || label->WordWrap()))) Place(*cw);
@@ -248,9 +233,7 @@ void Win32Host::Apply(ControlWindow& cw, ui::Prop what) {
             }
             PlaceAlignedChildren(c);
             break;
-        case ui::Prop::Caption:
-            ApplyText(cw);
-            break;
+        case ui::Prop::Caption: ApplyText(cw); break;
         case ui::Prop::Visible:
             if (form) {
                 if (!c.Visible()) HideFormWindow(static_cast<ui::Form&>(c));
@@ -274,16 +257,10 @@ void Win32Host::Apply(ControlWindow& cw, ui::Prop what) {
         case ui::Prop::ActivePage:
             RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
             break;
-        case ui::Prop::Picture:
-            ApplyImage(cw);
-            break;
+        case ui::Prop::Picture: ApplyImage(cw); break;
         case ui::Prop::Items:
-        case ui::Prop::ItemIndex:
-            ApplyItems(cw);
-            break;
-        case ui::Prop::Position:
-            ApplyProgress(cw);
-            break;
+        case ui::Prop::ItemIndex: ApplyItems(cw); break;
+        case ui::Prop::Position: ApplyProgress(cw); break;
         case ui::Prop::MaxLength:
             if (auto* e = dynamic_cast<ui::Edit*>(&c))
                 SendMessageW(h, EM_LIMITTEXT, e->MaxLength() > 0 ? static_cast<WPARAM>(e->MaxLength()) : 0, 0);
@@ -291,9 +268,7 @@ void Win32Host::Apply(ControlWindow& cw, ui::Prop what) {
         case ui::Prop::Selection:
             if (auto* e = dynamic_cast<ui::Edit*>(&c)) SendMessageW(h, EM_SETSEL, e->SelStart(), e->SelStart());
             break;
-        case ui::Prop::Shape:
-            ApplyShape(cw);
-            break;
+        case ui::Prop::Shape: ApplyShape(cw); break;
         case ui::Prop::Topmost:
             if (form)
                 SetWindowPos(h, static_cast<ui::Form&>(c).StayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,

@@ -39,9 +39,7 @@ public:
         for (const ui::HtmlRun& r : runs) {
             last_style = &r;
             switch (r.kind) {
-                case ui::HtmlRun::Break:
-                    NewLine(false, r);
-                    break;
+                case ui::HtmlRun::Break: NewLine(false, r); break;
                 case ui::HtmlRun::Indent:
                     x_ = std::max(x_, r.indent);
                     wrap_indent_ = r.indent;

@@ -19,7 +19,7 @@ struct HtmlPiece {
     std::wstring text;
     ui::Font font;
     bool italic = false;
-    int x = 0;       // from the box's left
+    int x = 0;  // from the box's left
     int width = 0;
     int ascent = 0;  // of the piece's font
 };
@@ -37,6 +37,7 @@ std::vector<HtmlLine> LayoutHtml(HDC dc, GdiCache& gdi, const std::vector<ui::Ht
                                  int width);
 
 // Draws `html` in `box`, wrapping lines at its width; returns the height used.
-int DrawHtml(HDC dc, GdiCache& gdi, const std::string& html, const ui::Font& base, const RECT& box, bool enabled = true);
+int DrawHtml(HDC dc, GdiCache& gdi, const std::string& html, const ui::Font& base, const RECT& box,
+             bool enabled = true);
 
 }  // namespace wiz::win32

@@ -44,7 +44,7 @@ inline constexpr wchar_t kBaseProcProp[] = L"WizConnect.BaseProc";
 struct ControlWindow {
     ui::Control* control = nullptr;
     HWND hwnd = nullptr;
-    WNDPROC base_proc = nullptr;  // class procedure of a subclassed standard control
+    WNDPROC base_proc = nullptr;      // class procedure of a subclassed standard control
     std::shared_ptr<DibImage> image;  // picture, animation strip or skin
     ui::BitmapPtr image_source;       // what `image` was decoded from
     bool hot = false;                 // the mouse is over it (glass buttons)

@@ -39,9 +39,7 @@ protected:
         w.reset();
         ClearPageSlots();
     }
-    static void ClearPageSlots() {
-        test::ResetGlobals();
-    }
+    static void ClearPageSlots() { test::ResetGlobals(); }
 
     // The wizard on its welcome page with the automatic user attached.
     void Start(const std::string& script = "", const std::string& world = kWorld) {
@@ -145,8 +143,7 @@ TEST_F(AutomaticUserTest, APageRuleTakesThePageAndTheAutopilotAnswersTheDialogIt
     std::vector<std::string> actions = UserActions();
     ASSERT_GE(actions.size(), 2u);
     // The autopilot typed nothing on the page the script took.
-    EXPECT_EQ(std::count_if(actions.begin(), actions.end(),
-                            [](const std::string& a) { return a.find("type") == 0; }),
+    EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](const std::string& a) { return a.find("type") == 0; }),
               0);
     EXPECT_EQ(actions[actions.size() - 2], "click BCancel by script");
     EXPECT_EQ(actions.back(), "click BYes by autopilot");
@@ -296,8 +293,9 @@ TEST_F(AutomaticUserTest, RegistryLinesTellKeysFromDefaultValues) {
     ASSERT_EQ(reg.SetValue(key, "", platform::RegValue::String("x")), platform::kErrorSuccess);
     ASSERT_EQ(reg.DeleteValue(key, ""), platform::kErrorSuccess);
     reg.CloseKey(key);
-    ASSERT_EQ(reg.OpenKey(platform::Hive::CurrentUser, "Software\\Pellbox", platform::RegAccess::AllAccess, false, &key),
-              platform::kErrorSuccess);
+    ASSERT_EQ(
+        reg.OpenKey(platform::Hive::CurrentUser, "Software\\Pellbox", platform::RegAccess::AllAccess, false, &key),
+        platform::kErrorSuccess);
     ASSERT_EQ(reg.DeleteKey(key, "Probe"), platform::kErrorSuccess);
     reg.CloseKey(key);
     const std::string full = "HKEY_CURRENT_USER\\" + path;

@@ -156,12 +156,9 @@ TEST(Secrets, NoFormOfTheKeyReachesAnyOutput) {
     ASSERT_EQ(w.pc.files.ReadFile(shell::CrashReportPath(), &crash_file), platform::kErrorSuccess);
     TraceLog::RemoveSink(&file_sink);
     const std::pair<const char*, std::string> outputs[] = {
-        {"trace", w.trace.Dump()},
-        {"trace file", ReadHostFile(trace_file)},
-        {"crash report", crash_file},
-        {"error note", notes},
-        {"transcript", out.str()},
-        {"transcript (JSON)", json},
+        {"trace", w.trace.Dump()},    {"trace file", ReadHostFile(trace_file)},
+        {"crash report", crash_file}, {"error note", notes},
+        {"transcript", out.str()},    {"transcript (JSON)", json},
     };
     for (const auto& [name, text] : outputs) {
         EXPECT_NE(text.find("<secret>"), std::string::npos) << name << " never met the key";

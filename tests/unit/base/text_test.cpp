@@ -35,8 +35,9 @@ TEST(Text, StrToIntDefFallsBackOnAnythingButADecimalInteger) {
     struct Case {
         const char* text;
         int32_t want;
-    } cases[] = {{"30", 30}, {"-5", -5}, {" 12", 12}, {"abc", -1}, {"", -1}, {"12x", -1},
-                 {"2147483647", 2147483647}, {"2147483648", -1}, {"1.5", -1}};
+    } cases[] = {
+        {"30", 30},         {"-5", -5}, {" 12", 12}, {"abc", -1}, {"", -1}, {"12x", -1}, {"2147483647", 2147483647},
+        {"2147483648", -1}, {"1.5", -1}};
     for (const Case& c : cases) EXPECT_EQ(StrToIntDef(c.text, -1), c.want) << c.text;
 }
 
@@ -45,7 +46,7 @@ TEST(Text, EncodingsRoundTrip) {
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(french)), french);
     std::string cp = Utf8ToCp1252(french);
     EXPECT_EQ(cp.size(), Utf8Length(french));
-    EXPECT_EQ(static_cast<unsigned char>(cp[2]), 0xE9);  // é
+    EXPECT_EQ(static_cast<unsigned char>(cp[2]), 0xE9);      // é
     EXPECT_EQ(static_cast<unsigned char>(cp.back()), 0x80);  // €
     EXPECT_EQ(Cp1252ToUtf8(cp), french);
     EXPECT_EQ(Utf8ToCp1252("日"), "?");

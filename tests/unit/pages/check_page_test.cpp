@@ -23,8 +23,8 @@ public:
     struct Call {
         std::string what;
         std::uint64_t at;
-        bool waiting;       // under the Wi-Fi wait window
-        std::string rows;   // rows shown when called ("1--")
+        bool waiting;      // under the Wi-Fi wait window
+        std::string rows;  // rows shown when called ("1--")
     };
     bool Process_QS_HTTP() {
         Note("box");
@@ -106,9 +106,7 @@ TEST_F(CheckPage, AllStepsPassAndTheWizardMovesOnByItselfTwoSecondsLater) {
     Start();
     AppData.EthernetChosen = true;
     std::string during_pause;
-    reader.on_web = [&] {
-        Loop().StartTimer(1999, false, [&] { during_pause = w->ActivePage() + " " + Buttons(); });
-    };
+    reader.on_web = [&] { Loop().StartTimer(1999, false, [&] { during_pause = w->ActivePage() + " " + Buttons(); }); };
     const std::uint64_t t0 = Now();
     Enter();
     EXPECT_EQ(during_pause, "Page_Check ---");
@@ -215,8 +213,8 @@ TEST_F(CheckPage, WiFiWaitLastsTheDelayOfTheWindowsVersion) {
             EXPECT_TRUE(user.waits.empty());
             EXPECT_TRUE(w->trace.Contains("NONE Process Wait4WiFi (Ethernet)"));
         } else {
-            EXPECT_EQ(user.waits,
-                      std::vector<std::string>{"Attente de l'établissement de la liaison WiFi.<BR>Veuillez patienter SVP..."});
+            EXPECT_EQ(user.waits, std::vector<std::string>{
+                                      "Attente de l'établissement de la liaison WiFi.<BR>Veuillez patienter SVP..."});
         }
         EXPECT_EQ(shell::FormWait(), nullptr) << k.name;
     }

@@ -143,11 +143,10 @@ TEST(KeyEntryPage, WepFilterSwallowsForbiddenCharactersWithABeep) {
         char32_t ch;
         bool accepted;
     } cases[] = {
-        {U'.', false}, {U'=', false}, {U'!', false}, {U'{', false}, {U'"', false}, {U'é', false},
-        {13, false},  // Enter
-        {22, true},   // Ctrl+V
-        {3, true},     {U'a', true},  {U'Z', true},  {U'7', true},  {U' ', true},  {U'#', true},
-        {U'\\', true}, {U'_', true},
+        {U'.', false}, {U'=', false}, {U'!', false}, {U'{', false}, {U'"', false}, {U'é', false}, {13, false},  // Enter
+        {22, true},  // Ctrl+V
+        {3, true},     {U'a', true},  {U'Z', true},  {U'7', true},  {U' ', true},  {U'#', true},  {U'\\', true},
+        {U'_', true},
     };
     KeyPage k(kWorldWep);
     for (const Case& c : cases) {

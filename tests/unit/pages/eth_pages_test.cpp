@@ -194,8 +194,10 @@ TEST_F(EthPages, SeveralAdaptersAreListedAndNextRunsTheSetUpAgain) {
     };
     for (const Case& k : {
              Case{{NCE_One}, "Page_Check", nullptr, false},
-             Case{{NCE_MorethanOne, {"A", "B"}}, "Page_Eth_DeviceSelector",
-                  "<IND x=\"20\"><LI><b>A</LI></b>\r\n<IND x=\"20\"><LI><b>B</LI></b>", false},
+             Case{{NCE_MorethanOne, {"A", "B"}},
+                  "Page_Eth_DeviceSelector",
+                  "<IND x=\"20\"><LI><b>A</LI></b>\r\n<IND x=\"20\"><LI><b>B</LI></b>",
+                  false},
              Case{{NCE_One_ToCheck, {"B"}}, "Page_Eth_DeviceSelector", "<IND x=\"20\"><LI><b>B</LI></b>", false},
              Case{{NCE_None}, "Page_Eth_Info", nullptr, true},
          }) {

@@ -25,13 +25,9 @@ std::vector<std::string> PaintedWords(const std::vector<ui::HtmlRun>& runs) {
     };
     for (const ui::HtmlRun& r : runs) {
         switch (r.kind) {
-            case ui::HtmlRun::Word:
-                word += r.text;
-                break;
+            case ui::HtmlRun::Word: word += r.text; break;
             case ui::HtmlRun::Space:
-            case ui::HtmlRun::Indent:
-                end_word();
-                break;
+            case ui::HtmlRun::Indent: end_word(); break;
             case ui::HtmlRun::Bullet:
                 end_word();
                 out.push_back(r.text);

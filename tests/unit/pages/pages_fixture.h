@@ -27,10 +27,8 @@ public:
         shell::TFormDialog* d = shell::FormDialog();
         if (!modal || &form != d) return;
         texts.push_back(d->HTML_Text->Caption());
-        if (d->BOK->Visible())
-            d->BOK->Click();
-        else
-            (answer_yes ? d->BYes : d->BNo)->Click();
+        if (d->BOK->Visible()) d->BOK->Click();
+        else (answer_yes ? d->BYes : d->BNo)->Click();
     }
     bool answer_yes = false;
     std::vector<std::string> texts;

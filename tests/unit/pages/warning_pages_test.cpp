@@ -19,9 +19,10 @@ namespace {
 using shell::AppData;
 
 const char* const kMyPages[] = {
-    "Page_WiFi_Svc_Error", "Page_WiFi_Device_Error", "Page_WiFi_SSID_Error", "Page_WiFi_Cx_Error",
-    "Page_WiFi_Warning_Secu", "Page_WiFi_Warning_1", "Page_WiFi_Warning_2", "Page_WiFi2Eth_Error",
-    "Page_Check", "Page_Eth_Info", "Page_Eth_DeviceSelector",
+    "Page_WiFi_Svc_Error", "Page_WiFi_Device_Error",  "Page_WiFi_SSID_Error",
+    "Page_WiFi_Cx_Error",  "Page_WiFi_Warning_Secu",  "Page_WiFi_Warning_1",
+    "Page_WiFi_Warning_2", "Page_WiFi2Eth_Error",     "Page_Check",
+    "Page_Eth_Info",       "Page_Eth_DeviceSelector",
 };
 
 class WarningPages : public WizardFixture {
@@ -50,7 +51,9 @@ TEST_F(WarningPages, TitlesAndPictures) {
              {"Page_WiFi_Cx_Error", "ERREUR DE CONNEXION WIFI", {}},
              {"Page_WiFi_Warning_Secu", "ECHEC DU RACCORDEMENT EN WIFI", {{"Img_Warning", "WARNING"}}},
              {"Page_WiFi2Eth_Error", "ECHEC DU RACCORDEMENT EN WIFI", {{"Img_Warning", "WARNING"}}},
-             {"Page_WiFi_Warning_1", "ATTENTION !", {{"Img_Warning", "Warning_Assos"}, {"Img_Assos_Process", "WiFiOn"}}},
+             {"Page_WiFi_Warning_1",
+              "ATTENTION !",
+              {{"Img_Warning", "Warning_Assos"}, {"Img_Assos_Process", "WiFiOn"}}},
              {"Page_WiFi_Warning_2", "RACCORDEMENT EN WIFI", {}},
              {"Page_Check", "CONTRÔLE DE VOTRE CONNEXION", {}},
              {"Page_Eth_Info", "PRÉPARATION DE LA CONFIGURATION RÉSEAU", {{"FlashPlayer", "FLASHETHERNET"}}},
@@ -198,8 +201,8 @@ TEST_F(WarningPages, PairingPageTextsFollowTheDongleBackupKit) {
         const std::string& expected;
         const std::string& expected2;
     };
-    for (const Case& k : {Case{false, false, text, text2}, Case{true, false, backup, backup2},
-                          Case{true, true, text, backup2}}) {
+    for (const Case& k :
+         {Case{false, false, text, text2}, Case{true, false, backup, backup2}, Case{true, true, text, backup2}}) {
         StartWizard("{}", [&](SimWizard& on) { on.pc.resources.strings[1000] = k.kit ? "1" : "0"; });
         auto& page = PageAs<pages::TFm_WiFi_Warning_2>("Page_WiFi_Warning_2");
         if (k.first_empty) page.LangLinked.Set(shell::kStrings, "Html_Text_Backup", "");

@@ -26,7 +26,6 @@ public:
         wait_text = f && f->Visible() ? f->HTML_Text_Wait->Caption() : "";
     }
 
-
     bool can_start = true, succeeded = false, credentials = true;
     int starts = 0, stops = 0, profiles = 0;
     std::string wait_text;

@@ -27,7 +27,7 @@ std::string ReadExample(const std::string& relative) {
 
 struct Road {
     const char* name;
-    const char* world;  // under examples/worlds/, or "default"
+    const char* world;   // under examples/worlds/, or "default"
     const char* script;  // under examples/scripts/, or ""
     std::vector<std::string> arguments;
     std::vector<std::string> in_order;  // pages that must be shown, in this order
@@ -51,16 +51,14 @@ class Roads : public ::testing::TestWithParam<Road> {
 protected:
     Roads() { Clear(); }
     ~Roads() override { Clear(); }
-    static void Clear() {
-        test::ResetGlobals();
-    }
+    static void Clear() { test::ResetGlobals(); }
 };
 
 TEST_P(Roads, PagesInOrderAndAProperEnd) {
     const Road& road = GetParam();
     SimRunOptions o;
     o.world_text = std::string(road.world) == "default" ? sim::SimPc::DefaultWorldText()
-                                                         : ReadExample(std::string("worlds/") + road.world);
+                                                        : ReadExample(std::string("worlds/") + road.world);
     ASSERT_FALSE(o.world_text.empty()) << road.world;
     if (*road.script) o.script_text = ReadExample(std::string("scripts/") + road.script);
     o.extra_arguments = road.arguments;
@@ -98,22 +96,44 @@ std::vector<std::string> With(std::vector<std::string> a, const std::vector<std:
 
 INSTANTIATE_TEST_SUITE_P(
     ExampleWorlds, Roads,
-    ::testing::Values(
-        Road{"XpKeyRoad2P", "xp-key-road.json", "", {},
-             {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check", "Page_End_OK"},
-             With({"Page_3P"}, kErrorPages), "Page_End_OK", "", true},
-        Road{"SevenOffer3P", "seven.json", "", {},
-             {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_3P", "Page_Check", "Page_End_OK"},
-             kErrorPages, "Page_End_OK", "", true},
-        Road{"NoOfferNoEthernet", "kit-without-ethernet.json", "", {},
-             {"Page_Welcome", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"},
-             With({"Page_2P", "Page_3P", "Page_Eth_Info", "Page_Eth_DeviceSelector"}, kErrorPages), "Page_End_OK",
-             "", true},
-        Road{"CancelOnTheKeyPage", "xp-key-road.json", "cancel-on-key-page.txt", {},
-             {"Page_Welcome", "Page_WiFi_DataWep"}, {"Page_2P", "Page_Check", "Page_End_OK"}, "Page_WiFi_DataWep",
-             "quitter l'application", true},
-        Road{"NotAnAdministrator", "non-admin.json", "", {}, {}, {}, "", "Administrateur", false},
-        Road{"QuitParameter", "default", "", {"-Q"}, {}, {}, "", "", false}),
+    ::testing::Values(Road{"XpKeyRoad2P",
+                           "xp-key-road.json",
+                           "",
+                           {},
+                           {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check", "Page_End_OK"},
+                           With({"Page_3P"}, kErrorPages),
+                           "Page_End_OK",
+                           "",
+                           true},
+                      Road{"SevenOffer3P",
+                           "seven.json",
+                           "",
+                           {},
+                           {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_3P", "Page_Check", "Page_End_OK"},
+                           kErrorPages,
+                           "Page_End_OK",
+                           "",
+                           true},
+                      Road{"NoOfferNoEthernet",
+                           "kit-without-ethernet.json",
+                           "",
+                           {},
+                           {"Page_Welcome", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"},
+                           With({"Page_2P", "Page_3P", "Page_Eth_Info", "Page_Eth_DeviceSelector"}, kErrorPages),
+                           "Page_End_OK",
+                           "",
+                           true},
+                      Road{"CancelOnTheKeyPage",
+                           "xp-key-road.json",
+                           "cancel-on-key-page.txt",
+                           {},
+                           {"Page_Welcome", "Page_WiFi_DataWep"},
+                           {"Page_2P", "Page_Check", "Page_End_OK"},
+                           "Page_WiFi_DataWep",
+                           "quitter l'application",
+                           true},
+                      Road{"NotAnAdministrator", "non-admin.json", "", {}, {}, {}, "", "Administrateur", false},
+                      Road{"QuitParameter", "default", "", {"-Q"}, {}, {}, "", "", false}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 }  // namespace

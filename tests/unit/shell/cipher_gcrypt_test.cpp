@@ -15,8 +15,7 @@ namespace {
 
 class GcryptBlowfish : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         ASSERT_NE(gcry_check_version(nullptr), nullptr);
         gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
         gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
@@ -24,8 +23,7 @@ protected:
 
     // Enciphers with libgcrypt; `iv` is used in chained mode only.
     static std::string Reference(int mode, const std::string& key, const std::string& data,
-                                 const std::string& iv = {})
-    {
+                                 const std::string& iv = {}) {
         gcry_cipher_hd_t handle = nullptr;
         EXPECT_EQ(gcry_cipher_open(&handle, GCRY_CIPHER_BLOWFISH, mode, 0), 0u);
         EXPECT_EQ(gcry_cipher_setkey(handle, key.data(), key.size()), 0u);
@@ -33,14 +31,12 @@ protected:
             EXPECT_EQ(gcry_cipher_setiv(handle, iv.data(), iv.size()), 0u);
         }
         std::string out(data.size(), '\0');
-        EXPECT_EQ(gcry_cipher_encrypt(handle, out.data(), out.size(), data.data(), data.size()),
-                  0u);
+        EXPECT_EQ(gcry_cipher_encrypt(handle, out.data(), out.size(), data.data(), data.size()), 0u);
         gcry_cipher_close(handle);
         return out;
     }
 
-    std::string RandomBytes(std::size_t count)
-    {
+    std::string RandomBytes(std::size_t count) {
         std::string bytes(count, '\0');
         for (char& c : bytes) {
             c = static_cast<char>(random_() & 0xFF);
@@ -51,8 +47,7 @@ protected:
     std::mt19937 random_{20240611};
 };
 
-TEST_F(GcryptBlowfish, EcbAgreesOnRandomKeysAndData)
-{
+TEST_F(GcryptBlowfish, EcbAgreesOnRandomKeysAndData) {
     for (int round = 0; round < 200; ++round) {
         const std::string key = RandomBytes(16);
         const std::string data = RandomBytes(8 * (1 + round % 5));
@@ -65,8 +60,7 @@ TEST_F(GcryptBlowfish, EcbAgreesOnRandomKeysAndData)
     }
 }
 
-TEST_F(GcryptBlowfish, CbcAgrees)
-{
+TEST_F(GcryptBlowfish, CbcAgrees) {
     for (int round = 0; round < 50; ++round) {
         const std::string key = RandomBytes(16);
         const std::string iv = RandomBytes(8);
@@ -78,15 +72,13 @@ TEST_F(GcryptBlowfish, CbcAgrees)
         TBlowfish::Block block;
         std::copy(iv.begin(), iv.end(), block.begin());
         cipher.SetIV(block);
-        ASSERT_EQ(cipher.EncipherBytes(data), Reference(GCRY_CIPHER_MODE_CBC, key, data, iv))
-            << "round " << round;
+        ASSERT_EQ(cipher.EncipherBytes(data), Reference(GCRY_CIPHER_MODE_CBC, key, data, iv)) << "round " << round;
     }
 }
 
 // A value enciphered by libgcrypt (padded with n bytes of n, Base64 encoded)
 // comes back through Decipher, and Encipher gives the same text.
-TEST_F(GcryptBlowfish, DecipherReadsValuesEncipheredByGcrypt)
-{
+TEST_F(GcryptBlowfish, DecipherReadsValuesEncipheredByGcrypt) {
     for (std::size_t length = 1; length <= 40; ++length) {
         const std::string key = RandomBytes(16);
         const std::string plain = RandomBytes(length);

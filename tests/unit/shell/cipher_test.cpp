@@ -14,8 +14,7 @@
 namespace wiz::shell {
 namespace {
 
-std::string FromHex(const std::string& hex)
-{
+std::string FromHex(const std::string& hex) {
     std::string bytes;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
         bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
@@ -23,8 +22,7 @@ std::string FromHex(const std::string& hex)
     return bytes;
 }
 
-TBlowfish::Block BlockFromHex(const std::string& hex)
-{
+TBlowfish::Block BlockFromHex(const std::string& hex) {
     const std::string bytes = FromHex(hex);
     TBlowfish::Block block{};
     std::copy(bytes.begin(), bytes.end(), block.begin());
@@ -32,16 +30,14 @@ TBlowfish::Block BlockFromHex(const std::string& hex)
 }
 
 // One enciphered 8-byte block, as Base64, whose deciphered bytes are `plainHex`.
-std::string EncipheredBlock(const std::string& plainHex, const std::string& key)
-{
+std::string EncipheredBlock(const std::string& plainHex, const std::string& key) {
     TBlowfish cipher;
     cipher.SetKey(key);
     return Base64Encode(cipher.EncipherBytes(FromHex(plainHex)));
 }
 
 template <typename Call>
-std::string BlowfishMessage(Call call)
-{
+std::string BlowfishMessage(Call call) {
     try {
         call();
     } catch (const BlowfishError& error) {
@@ -57,6 +53,7 @@ struct Vector {
 };
 
 // Published ECB test vectors (Eric Young's set for Schneier's cipher).
+// clang-format off
 const Vector kEcbVectors[] = {
     {"0000000000000000", "0000000000000000", "4EF997456198DD78"},
     {"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
@@ -89,9 +86,9 @@ const char* const kLongKeyCiphers[] = {
     "03429E838CE2D14B", "A4299E27469FF67B", "AFD5AED1C1BC96A8", "10851C0E3858DA9F",
     "E6F51ED79B9DB21F", "64A6E14AFD36B46F", "80C7D7D45A5479AD", "05044B62FA52D080",
 };
+// clang-format on
 
-TEST(Blowfish, PublishedEcbVectors)
-{
+TEST(Blowfish, PublishedEcbVectors) {
     for (const Vector& v : kEcbVectors) {
         SCOPED_TRACE(v.key);
         TBlowfish cipher;
@@ -104,59 +101,54 @@ TEST(Blowfish, PublishedEcbVectors)
     }
 }
 
-TEST(Blowfish, PublishedVariableKeyLengthVectors)
-{
+TEST(Blowfish, PublishedVariableKeyLengthVectors) {
     const std::string key = FromHex(kLongKey);
     for (std::size_t length = 1; length <= std::size(kLongKeyCiphers); ++length) {
         SCOPED_TRACE(length);
         TBlowfish cipher;
         cipher.SetKey(key.substr(0, length));
-        EXPECT_EQ(cipher.EncipherBytes(FromHex(kLongKeyPlain)),
-                  FromHex(kLongKeyCiphers[length - 1]));
+        EXPECT_EQ(cipher.EncipherBytes(FromHex(kLongKeyPlain)), FromHex(kLongKeyCiphers[length - 1]));
     }
 }
 
-TEST(Blowfish, PublishedCbcVector)
-{
+TEST(Blowfish, PublishedCbcVector) {
     TBlowfish cipher;
     cipher.SetMode(BlowfishMode::Cbc);
     cipher.SetKey(FromHex("0123456789ABCDEFF0E1D2C3B4A59687"));
     cipher.SetIV(BlockFromHex("FEDCBA9876543210"));
     const std::string plain("7654321 Now is the time for \0\0\0\0", 32);
-    const std::string expected = FromHex(
-        "6B77B4D63006DEE605B156E27403979358DEB9E7154616D959F1652BD5FF92CC");
+    const std::string expected = FromHex("6B77B4D63006DEE605B156E27403979358DEB9E7154616D959F1652BD5FF92CC");
     EXPECT_EQ(cipher.EncipherBytes(plain), expected);
     EXPECT_EQ(cipher.DecipherBytes(expected), plain);
 }
 
-TEST(Blowfish, Errors)
-{
+TEST(Blowfish, Errors) {
     TBlowfish cipher;
-    EXPECT_EQ(BlowfishMessage([&] { cipher.DecipherBase64("AAAAAAAAAAA="); }),
-              "Blowfish: Key not set");
+    EXPECT_EQ(BlowfishMessage([&] { cipher.DecipherBase64("AAAAAAAAAAA="); }), "Blowfish: Key not set");
     TBlowfish::Block block{};
     EXPECT_EQ(BlowfishMessage([&] { cipher.EncipherBlock(block); }), "Blowfish: Key not set");
 
-    EXPECT_EQ(BlowfishMessage([&] { cipher.SetKey(""); }),
-              "Blowfish: Key must be between 1 and 56 bytes");
+    EXPECT_EQ(BlowfishMessage([&] { cipher.SetKey(""); }), "Blowfish: Key must be between 1 and 56 bytes");
     EXPECT_EQ(BlowfishMessage([&] { cipher.SetKey(std::string(57, 'k')); }),
               "Blowfish: Key must be between 1 and 56 bytes");
     cipher.SetKey(std::string(56, 'k'));
 
     cipher.SetMode(BlowfishMode::Cbc);
-    EXPECT_EQ(BlowfishMessage([&] { cipher.DecipherBytes(std::string(8, 'x')); }),
-              "Blowfish: IV not set");
+    EXPECT_EQ(BlowfishMessage([&] { cipher.DecipherBytes(std::string(8, 'x')); }), "Blowfish: IV not set");
 
     cipher.SetMode(BlowfishMode::Ecb);
     EXPECT_EQ(BlowfishMessage([&] { cipher.DecipherBytes(std::string(12, 'x')); }),
               "Blowfish: Input not valid - length not a multiple of 8");
 }
 
-TEST(Base64, EncodesWithPadding)
-{
+TEST(Base64, EncodesWithPadding) {
     const std::map<std::string, std::string> cases = {
-        {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},
-        {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},  {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"foobar", "Zm9vYmFy"},
         {"\xFF\xFE\xFD", "//79"},
     };
     for (const auto& [bytes, text] : cases) {
@@ -164,16 +156,15 @@ TEST(Base64, EncodesWithPadding)
     }
 }
 
-TEST(Base64, DecodeSkipsOutsideCharactersAndShortensFinalGroups)
-{
+TEST(Base64, DecodeSkipsOutsideCharactersAndShortensFinalGroups) {
     const std::map<std::string, std::string> cases = {
         {"Zm9vYmFy", "foobar"},
-        {"Zm9vYg==", "foob"},      // final group of two characters: one byte
+        {"Zm9vYg==", "foob"},  // final group of two characters: one byte
         {"Zm9vYg", "foob"},
-        {"Zm8=", "fo"},            // final group of three: two bytes
-        {"Zm9vY", "foo"},          // a lone final character gives nothing
+        {"Zm8=", "fo"},    // final group of three: two bytes
+        {"Zm9vY", "foo"},  // a lone final character gives nothing
         {"Z\r\nm9 v\tY=m=F*y\n", "foobar"},
-        {"=Zm9v", "foo"},          // '=' is skipped wherever it stands
+        {"=Zm9v", "foo"},  // '=' is skipped wherever it stands
         {"--__..", ""},
         {"//79", "\xFF\xFE\xFD"},
     };
@@ -183,8 +174,7 @@ TEST(Base64, DecodeSkipsOutsideCharactersAndShortensFinalGroups)
     }
 }
 
-TEST(Base64, EveryByteValueRoundTrips)
-{
+TEST(Base64, EveryByteValueRoundTrips) {
     std::string bytes;
     for (int i = 0; i < 256; ++i) {
         bytes.push_back(static_cast<char>(i));
@@ -197,25 +187,22 @@ TEST(Base64, EveryByteValueRoundTrips)
 
 const std::string kKey = "OoT3kq8ZbW1xLr5D";
 
-TEST(Decipher, EmptyKeyOrTextIsReturnedUnchanged)
-{
+TEST(Decipher, EmptyKeyOrTextIsReturnedUnchanged) {
     EXPECT_EQ(Decipher("", kKey), "");
     EXPECT_EQ(Decipher("", std::string(60, 'k')), "");
     EXPECT_EQ(Decipher("not Base64 at all!", ""), "not Base64 at all!");
 }
 
-TEST(Decipher, PaddingRule)
-{
+TEST(Decipher, PaddingRule) {
     struct Case {
         const char* block;
         std::string plain;
     };
     const Case cases[] = {
-        {"4142434445030303", "ABCDE"},                   // last byte 3: five bytes left
-        {"4142434445464701", "ABCDEFG"},
-        {"0808080808080808", ""},                        // a whole block of padding
-        {"4142434445464709", "ABCDEFG"},                 // 9: only the last byte goes
-        {"4142434445464700", "ABCDEFG"},                 // 0: likewise
+        {"4142434445030303", "ABCDE"},                              // last byte 3: five bytes left
+        {"4142434445464701", "ABCDEFG"}, {"0808080808080808", ""},  // a whole block of padding
+        {"4142434445464709", "ABCDEFG"},                            // 9: only the last byte goes
+        {"4142434445464700", "ABCDEFG"},                            // 0: likewise
         {"41424344454647C8", "ABCDEFG"},
     };
     for (const Case& c : cases) {
@@ -224,8 +211,7 @@ TEST(Decipher, PaddingRule)
     }
 }
 
-TEST(Decipher, EightByteValueWithOrWithoutFinalEquals)
-{
+TEST(Decipher, EightByteValueWithOrWithoutFinalEquals) {
     const std::string text = EncipheredBlock("4142434445030303", kKey);
     ASSERT_EQ(text.size(), 12u);
     ASSERT_EQ(text.back(), '=');
@@ -234,8 +220,7 @@ TEST(Decipher, EightByteValueWithOrWithoutFinalEquals)
     EXPECT_EQ(Decipher(text, kKey), "ABCDE");
 }
 
-TEST(Decipher, LineBreaksAndEqualsInsideTheTextAreSkipped)
-{
+TEST(Decipher, LineBreaksAndEqualsInsideTheTextAreSkipped) {
     const std::string text = Encipher("Configuration WiFi Pellbox", kKey);
     std::string broken;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -250,21 +235,16 @@ TEST(Decipher, LineBreaksAndEqualsInsideTheTextAreSkipped)
     EXPECT_EQ(Decipher(broken, kKey), "Configuration WiFi Pellbox");
 }
 
-TEST(Decipher, Errors)
-{
+TEST(Decipher, Errors) {
     // "AAAAAAAAAA==" decodes to 7 bytes; text made only of skipped characters to none.
-    EXPECT_EQ(BlowfishMessage([] { Decipher("AAAAAAAAAA==", kKey); }),
-              "Blowfish: Input not valid - too short");
-    EXPECT_EQ(BlowfishMessage([] { Decipher("==\r\n", kKey); }),
-              "Blowfish: Input not valid - too short");
+    EXPECT_EQ(BlowfishMessage([] { Decipher("AAAAAAAAAA==", kKey); }), "Blowfish: Input not valid - too short");
+    EXPECT_EQ(BlowfishMessage([] { Decipher("==\r\n", kKey); }), "Blowfish: Input not valid - too short");
     EXPECT_EQ(BlowfishMessage([] { Decipher("I83FV2TdDPw=", std::string(57, 'k')); }),
               "Blowfish: Key must be between 1 and 56 bytes");
-    EXPECT_EQ(BlowfishMessage([] { Encipher("Pellbox", ""); }),
-              "Blowfish: Key must be between 1 and 56 bytes");
+    EXPECT_EQ(BlowfishMessage([] { Encipher("Pellbox", ""); }), "Blowfish: Key must be between 1 and 56 bytes");
 }
 
-TEST(Encipher, RoundTripsEveryLengthAndKeySize)
-{
+TEST(Encipher, RoundTripsEveryLengthAndKeySize) {
     const std::string source = "Software\\Pellbox\\THD \xE9\xE8\x80\x01\x08\xFF plus";
     for (const std::string& key : {std::string("k"), kKey, std::string(56, '\xA5')}) {
         for (std::size_t length = 0; length <= source.size(); ++length) {
@@ -284,8 +264,7 @@ TEST(Encipher, RoundTripsEveryLengthAndKeySize)
 
 // The table generated at configure time holds every plain value enciphered
 // with the key the program is built with. The build passes the table's path.
-TEST(EncipheredStrings, GeneratedTableDeciphersWithBuiltInKey)
-{
+TEST(EncipheredStrings, GeneratedTableDeciphersWithBuiltInKey) {
 #ifndef WIZ_ENCIPHERED_TABLE
     FAIL() << "the build must define WIZ_ENCIPHERED_TABLE (path of the generated table)";
 #else

@@ -111,10 +111,10 @@ TEST(CrashReport, TestModeShowsTheErrorAndWritesTheFilledMail) {
     EXPECT_TRUE(Has(user.shown[0].text, "boum &lt;b&gt;")) << user.shown[0].text;
     EXPECT_TRUE(Has(user.shown[0].text, kProgramReport)) << user.shown[0].text;
     std::string report = Read(w, kProgramReport);  // no data folder on this PC
-    for (const char* line : {"Test mode: yes", "Error dialog: on", "E-mail: on (this program sends no e-mail)",
-                             "E-mail subject: VQA THD v1.2 - V1.2.3.4 - rapport d'erreur",
-                             "E-mail message: Application : Configuration WiFi Pellbox",
-                             "E-mail message: Version = 1.2.3.4"})
+    for (const char* line :
+         {"Test mode: yes", "Error dialog: on", "E-mail: on (this program sends no e-mail)",
+          "E-mail subject: VQA THD v1.2 - V1.2.3.4 - rapport d'erreur",
+          "E-mail message: Application : Configuration WiFi Pellbox", "E-mail message: Version = 1.2.3.4"})
         EXPECT_TRUE(Has(report, std::string(line) + "\r\n")) << line << "\n" << report;
 }
 
@@ -146,8 +146,9 @@ TEST(CrashReport, ErrorInTheStartUpTimerIsReportedAndEndsTheProgram) {
         EXPECT_FALSE(w.pc.instance.Claimed());
         std::string report = Read(w, kProgramReport);
         EXPECT_TRUE(Has(report, "Where: TimerReadyToStartTimer\r\n")) << report;
-        EXPECT_TRUE(Has(report, "Error: Bitmap image is not valid: C:\\Program Files\\Pellbox\\img_airnook_usb_pppoe\\"
-                                "Broken.bmp\r\n"))
+        EXPECT_TRUE(Has(report,
+                        "Error: Bitmap image is not valid: C:\\Program Files\\Pellbox\\img_airnook_usb_pppoe\\"
+                        "Broken.bmp\r\n"))
             << report;
         // In test mode the user sees the error before the program ends.
         ASSERT_EQ(user.shown.size(), *params ? 1u : 0u) << params;

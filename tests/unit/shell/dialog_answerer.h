@@ -13,7 +13,7 @@ namespace wiz::test {
 struct ShownDialog {
     std::string title;
     std::string text;
-    std::string icon;  // resource name of the icon, "" when none
+    std::string icon;                          // resource name of the icon, "" when none
     bool ok = false, yes = false, no = false;  // buttons shown
     std::string ok_caption;
 };

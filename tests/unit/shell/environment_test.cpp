@@ -45,10 +45,25 @@ TEST(WindowsVersion, FlagsFollowPlatformVersionAndServicePack) {
         w.Start();
         const shell::TAppData& a = AppData;
         std::pair<bool, const char*> flags[] = {
-            {a.IsNT, "NT"}, {a.Is9x, "9x"}, {a.IsNT4, "NT4"}, {a.Is95, "95"}, {a.Is98, "98"},
-            {a.Is98SE, "98SE"}, {a.IsMe, "Me"}, {a.Is2000, "2000"}, {a.IsXP, "XP"}, {a.IsXPSP2, "XPSP2"},
-            {a.IsXPSP2Plus, "XPSP2Plus"}, {a.IsXPSP3, "XPSP3"}, {a.IsVista, "Vista"}, {a.IsSeven, "Seven"},
-            {a.Is64Bits, "64"}, {a.HasSP1, "SP1"}, {a.HasSP2, "SP2"}, {a.HasSP3, "SP3"}, {a.HasSP4, "SP4"},
+            {a.IsNT, "NT"},
+            {a.Is9x, "9x"},
+            {a.IsNT4, "NT4"},
+            {a.Is95, "95"},
+            {a.Is98, "98"},
+            {a.Is98SE, "98SE"},
+            {a.IsMe, "Me"},
+            {a.Is2000, "2000"},
+            {a.IsXP, "XP"},
+            {a.IsXPSP2, "XPSP2"},
+            {a.IsXPSP2Plus, "XPSP2Plus"},
+            {a.IsXPSP3, "XPSP3"},
+            {a.IsVista, "Vista"},
+            {a.IsSeven, "Seven"},
+            {a.Is64Bits, "64"},
+            {a.HasSP1, "SP1"},
+            {a.HasSP2, "SP2"},
+            {a.HasSP3, "SP3"},
+            {a.HasSP4, "SP4"},
         };
         std::string set;
         for (auto& [on, name] : flags)
@@ -77,8 +92,8 @@ constexpr const char* kSegoeOverride =
     R"("C:\\Program Files\\Pellbox\\wizconnect.sil": "[TFormWZ]\n{stStrings}\nParam_Vista_UseSegoeFont=Yes\n")";
 
 TEST(WindowsVersion, WindowsSevenGetsEveryVistaBehaviour) {
-    SimWizard w(std::string(R"({"os": {"major": 6, "minor": 1}, "registry": {)") + kWpsServer +
-                R"(}, "files": {)" + kSegoeOverride + "}}");
+    SimWizard w(std::string(R"({"os": {"major": 6, "minor": 1}, "registry": {)") + kWpsServer + R"(}, "files": {)" +
+                kSegoeOverride + "}}");
     RecordingHost host;
     ui::InstallHost(&host);
     w.Start();
@@ -148,8 +163,8 @@ TEST(PlayerMode, ReadFromTheRegistryWithoutRegardToCase) {
         int mode;
         const char* trace;
     } cases[] = {
-        {R"("1p")", 2, "Player Mode = 2P"}, {R"("2P")", 2, "Player Mode = 2P"}, {R"("3p")", 3, "Player Mode = 3P"},
-        {R"("4P")", 0, "Player Mode = NONE"}, {R"(2)", 0, "Player Mode = NONE"}, {nullptr, 0, "Player Mode = NONE"},
+        {R"("1p")", 2, "Player Mode = 2P"},   {R"("2P")", 2, "Player Mode = 2P"}, {R"("3p")", 3, "Player Mode = 3P"},
+        {R"("4P")", 0, "Player Mode = NONE"}, {R"(2)", 0, "Player Mode = NONE"},  {nullptr, 0, "Player Mode = NONE"},
     };
     for (const Case& c : cases) {
         std::string values = c.value ? std::string(R"("Player Mode": )") + c.value : "";
@@ -167,7 +182,7 @@ TEST(VersionLabel, ShowsTheProgramVersionOnlyWhenAsked) {
         const char* version;  // JSON value of the program's version
         const char* show;     // override of Param_Show_Version, nullptr: shipped "True"
         const char* label;
-        const char* stored;   // version written to the registry
+        const char* stored;  // version written to the registry
     } cases[] = {
         {R"("1.2.3.4")", nullptr, "Version :  1.2.3 [4]", "1.2.3.4"},
         {R"("10.0.65535.7")", "true", "Version :  10.0.65535 [7]", "10.0.65535.7"},

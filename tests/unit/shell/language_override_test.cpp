@@ -58,7 +58,8 @@ TEST(LanguageOverride, UnreadableOrMalformedFileKeepsTheBuiltInValues) {
         EXPECT_EQ(shell::AppData.ProductName, "Configuration WiFi Pellbox") << c.content;
         bool traced = false;
         for (const TraceLine& l : w.trace.lines)
-            traced |= l.kind == TraceKind::Error && l.text.rfind("Cannot load " + std::string(kFolder) + c.file, 0) == 0;
+            traced |=
+                l.kind == TraceKind::Error && l.text.rfind("Cannot load " + std::string(kFolder) + c.file, 0) == 0;
         EXPECT_TRUE(traced) << c.content;
         EXPECT_FALSE(w.Terminated());
     }
@@ -66,7 +67,9 @@ TEST(LanguageOverride, UnreadableOrMalformedFileKeepsTheBuiltInValues) {
 
 TEST(LanguageOverride, StoredLineBreakReadsAsLineBreak) {
     SimWizard w;
-    Put(w, "wizconnect.sib", "[TFormWZ]\r\n{stStrings}\r\nMsg_Two_Lines\x01un\x19\x1A" "deux\x01\r\n");
+    Put(w, "wizconnect.sib",
+        "[TFormWZ]\r\n{stStrings}\r\nMsg_Two_Lines\x01un\x19\x1A"
+        "deux\x01\r\n");
     w.Start();
     EXPECT_EQ(w.main->Strings.GetConfigString("Msg_Two_Lines"), "un\r\ndeux");
 }

@@ -173,7 +173,7 @@ TEST_F(ModalWindows, DialerStopsOnceAndClosesOnlyWhenAllowed) {
     EXPECT_TRUE(d.MayClose);
     EXPECT_FALSE(d.Dialer_BCancel->Enabled());
     EXPECT_FALSE(d.Dialer_BCancel->UserClick());  // a second press is impossible
-    EXPECT_EQ(shell::DialerSlot(), &d);          // stopping does not close
+    EXPECT_EQ(shell::DialerSlot(), &d);           // stopping does not close
 
     // The Wi-Fi manager closes it once it has seen the stop.
     EXPECT_TRUE(d.Close());

@@ -27,7 +27,7 @@ TEST(ProcessKiller, EndsEveryListedProcessAndCountsThem) {
         const char* left;  // processes still running, by file name
     } cases[] = {
         {"a.exe;;c.exe", true, 2, "explorer.exe b.exe B.EXE stuck.exe system.exe"},
-        {"b.exe", true, 2, "explorer.exe a.exe c.exe stuck.exe system.exe"},       // two copies, any case
+        {"b.exe", true, 2, "explorer.exe a.exe c.exe stuck.exe system.exe"},  // two copies, any case
         {" a.exe;c.exe ", true, 0, "explorer.exe a.exe b.exe B.EXE c.exe stuck.exe system.exe"},  // untrimmed
         {"A.EXE;stuck.exe;", false, 1, "explorer.exe b.exe B.EXE c.exe stuck.exe system.exe"},
         {"system.exe", true, 0, "explorer.exe a.exe b.exe B.EXE c.exe stuck.exe system.exe"},  // never seen
@@ -105,8 +105,12 @@ TEST(ProcessKiller, SweepIntervalFromTheSetting) {
         const char* seconds;
         std::uint32_t ms;
     } cases[] = {
-        {"30", 30000}, {"1", 1000}, {" 7", 7000}, {"0", 0}, {"-0", 0}, {"-2", 60000}, {"abc", 60000}, {"", 60000},
-        {"3.5", 60000}, {"4294967", 4294967000u}, {"4294968", 60000}, {"99999999999", 60000},
+        {"30", 30000},      {"1", 1000},
+        {" 7", 7000},       {"0", 0},
+        {"-0", 0},          {"-2", 60000},
+        {"abc", 60000},     {"", 60000},
+        {"3.5", 60000},     {"4294967", 4294967000u},
+        {"4294968", 60000}, {"99999999999", 60000},
     };
     for (const Case& c : cases) EXPECT_EQ(shell::SweepIntervalMs(c.seconds), c.ms) << '"' << c.seconds << '"';
 }

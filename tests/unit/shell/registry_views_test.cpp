@@ -15,7 +15,7 @@ TEST(RegistryViews, OperatorKeysFromTheThirtyTwoBitViewSystemKeysFromTheNativeOn
         const char* os;        // the "os" object of the world
         const char* registry;  // the "registry" object of the world
         int player_mode;
-        bool jump_start;       // the WPS server's class was found
+        bool jump_start;  // the WPS server's class was found
     } cases[] = {
         // The x86_64 program on 64-bit Windows: the 64-bit view's decoys are not read.
         {"64-bit program, both views", R"({"major": 6, "minor": 1, "windows64": true})",

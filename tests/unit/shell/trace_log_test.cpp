@@ -120,7 +120,8 @@ TEST(TraceLog, ProgramNameGivesTheFileName) {
         const char* log;
     } cases[] = {
         {"C:\\Program Files\\Pellbox\\WIZCONNECT.EXE", "C:\\Program Files\\Pellbox\\WIZCONNECT-trace.log"},
-        {"C:\\Program Files\\Pellbox\\Réseau\\assistant.exe", "C:\\Program Files\\Pellbox\\Réseau\\assistant-trace.log"},
+        {"C:\\Program Files\\Pellbox\\Réseau\\assistant.exe",
+         "C:\\Program Files\\Pellbox\\Réseau\\assistant-trace.log"},
         {"C:\\Outils\\wizconnect", "C:\\Outils\\wizconnect-trace.log"},
     };
     for (const Case& c : cases) {

@@ -30,8 +30,8 @@ TEST(WorldFormat, DocumentedExampleLoadsAsDescribed) {
     EXPECT_EQ(pc.os.version.major, 6u);
     EXPECT_EQ(pc.os.version.service_pack, "Service Pack 1");
     EXPECT_TRUE(pc.os.wow64);
-    EXPECT_EQ(pc.os.Parameters(), (std::vector<std::string>{"C:\\Program Files\\Pellbox\\WiFi\\wizconnect.exe",
-                                                            "-ForceAdmin", "-t"}));
+    EXPECT_EQ(pc.os.Parameters(),
+              (std::vector<std::string>{"C:\\Program Files\\Pellbox\\WiFi\\wizconnect.exe", "-ForceAdmin", "-t"}));
     std::vector<std::string> groups;
     pc.os.TokenGroups(&groups);
     EXPECT_EQ(std::count(groups.begin(), groups.end(), "S-1-5-32-544"), 0);
@@ -40,8 +40,7 @@ TEST(WorldFormat, DocumentedExampleLoadsAsDescribed) {
     EXPECT_EQ(v.text, "\"C:\\Program Files\\Internet Explorer\\iexplore.exe\" -nohome");
     EXPECT_TRUE(pc.registry.windows64);  // a WOW64 program runs on 64-bit Windows
     EXPECT_TRUE(pc.registry.program32);
-    EXPECT_TRUE(
-        pc.registry.KeyExists("HKEY_CLASSES_ROOT\\Wow6432Node\\CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}"));
+    EXPECT_TRUE(pc.registry.KeyExists("HKEY_CLASSES_ROOT\\Wow6432Node\\CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}"));
     ASSERT_TRUE(pc.registry.Get("HKLM\\Software\\Wow6432Node\\Pellbox\\THD", "Player Mode", &v));
     EXPECT_EQ(v.text, "3P");
     EXPECT_EQ(pc.resources.LoadString(3000), "0");
@@ -53,7 +52,7 @@ TEST(WorldFormat, DocumentedExampleLoadsAsDescribed) {
     EXPECT_EQ(pc.processes.behaviours.at("setup.exe").runs_ms, 3000);
     EXPECT_EQ(pc.faults.Check("Registry.SetValue", "HKCU\\...\\Start Page"), 5);
     EXPECT_EQ(pc.faults.Check("Registry.SetValue", "HKCU\\...\\Start Page"), 0);  // once only
-    EXPECT_EQ(pc.VirtualLoop()->PendingCount(), 1u);                            // the later start
+    EXPECT_EQ(pc.VirtualLoop()->PendingCount(), 1u);                              // the later start
 }
 
 TEST(WorldFormat, MistakesAreReportedAsWorldErrors) {

@@ -36,9 +36,11 @@ TEST(SimRegistryViews, ThirtyTwoBitViewOfSoftwareAndComClassesLivesUnderWow6432N
          "CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}"},
         {true, true, CR, "htmlfile\\shell", RegView::Native, "htmlfile\\shell"},  // file types are shared
         {true, true, CR, "Interface\\{X}", RegView::Native, "Wow6432Node\\Interface\\{X}"},
-        {true, false, LM, "Software\\Classes\\CLSID\\{X}", RegView::Bits32, "Software\\Classes\\Wow6432Node\\CLSID\\{X}"},
+        {true, false, LM, "Software\\Classes\\CLSID\\{X}", RegView::Bits32,
+         "Software\\Classes\\Wow6432Node\\CLSID\\{X}"},
         {true, false, LM, "Software\\Classes\\htmlfile", RegView::Bits32, "Software\\Classes\\htmlfile"},
-        {true, false, CU, "Software\\Classes\\CLSID\\{X}", RegView::Bits32, "Software\\Classes\\Wow6432Node\\CLSID\\{X}"},
+        {true, false, CU, "Software\\Classes\\CLSID\\{X}", RegView::Bits32,
+         "Software\\Classes\\Wow6432Node\\CLSID\\{X}"},
         {false, false, LM, "Software\\Pellbox\\THD", RegView::Bits32, "Software\\Pellbox\\THD"},
         {false, true, CR, "CLSID\\X", RegView::Bits32, "CLSID\\X"},
     };

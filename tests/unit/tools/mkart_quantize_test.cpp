@@ -39,9 +39,10 @@ Image Card(int w, int h) {
     if (w * h > 256) {
         for (int y = 32; y < 40; ++y)
             for (int x = 16; x < 48; ++x)
-                img.set(x, y, Color{static_cast<std::uint8_t>(kOrange.r + 1 + (x - 16) / 8),
-                                    static_cast<std::uint8_t>(kOrange.g + 1 + (y - 32)),
-                                    static_cast<std::uint8_t>(kOrange.b + (x - 16) % 8)});
+                img.set(x, y,
+                        Color{static_cast<std::uint8_t>(kOrange.r + 1 + (x - 16) / 8),
+                              static_cast<std::uint8_t>(kOrange.g + 1 + (y - 32)),
+                              static_cast<std::uint8_t>(kOrange.b + (x - 16) % 8)});
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -49,9 +50,7 @@ Image Card(int w, int h) {
     return img;
 }
 
-int ChannelError(Color a, Color b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
+int ChannelError(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
 TEST(MkartQuantize, LimitsColoursKeepsFillsAndStaysClose) {
     struct Case {

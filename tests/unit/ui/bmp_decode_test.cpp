@@ -20,8 +20,8 @@ extern const std::size_t kEmbeddedArtCount;
 namespace wiz::ui {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kFuchsia = 0xFF00FF,
-                        kWhite = 0xFFFFFF, kBlack = 0x000000;
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kFuchsia = 0xFF00FF, kWhite = 0xFFFFFF,
+                        kBlack = 0x000000;
 
 void Put(std::string& s, std::uint32_t v, int n) {
     for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -77,8 +77,7 @@ const std::vector<std::uint32_t> kSixColours = {kRed, kGreen, kBlue, kWhite, kFu
 // (the pixel passed over stays black), end of line; top row: red, green,
 // blue as an absolute run (padded to an even length); end of bitmap.
 Spec Rle8File() {
-    return Spec{3, 2, 8, 1, {kWhite, kRed, kGreen, kBlue},
-                {2, 0, 0, 2, 1, 0, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1}};
+    return Spec{3, 2, 8, 1, {kWhite, kRed, kGreen, kBlue}, {2, 0, 0, 2, 1, 0, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1}};
 }
 
 TEST(BmpDecode, EachLayoutGivesItsPixels) {
@@ -91,7 +90,8 @@ TEST(BmpDecode, EachLayoutGivesItsPixels) {
         {"1 bit, rows padded to 4 bytes",
          {3, 2, 1, 0, {kFuchsia, kWhite}, {0b01000000, 0, 0, 0, 0b10100000, 0, 0, 0}},
          {kWhite, kFuchsia, kWhite, kFuchsia, kWhite, kFuchsia}},
-        {"4 bits", {3, 2, 4, 0, {kRed, kGreen, kBlue}, {0x01, 0x20, 0, 0, 0x21, 0x00, 0, 0}},
+        {"4 bits",
+         {3, 2, 4, 0, {kRed, kGreen, kBlue}, {0x01, 0x20, 0, 0, 0x21, 0x00, 0, 0}},
          {kBlue, kGreen, kRed, kRed, kGreen, kBlue}},
         {"8 bits, bottom-up",
          {3, 2, 8, 0, kSixColours, {3, 4, 5, 0, 0, 1, 2, 0}},
@@ -100,8 +100,7 @@ TEST(BmpDecode, EachLayoutGivesItsPixels) {
          {3, -2, 8, 0, kSixColours, {0, 1, 2, 0, 3, 4, 5, 0}},
          {kRed, kGreen, kBlue, kWhite, kFuchsia, kBlack}},
         {"8 bits, index past the table is black", {1, 1, 8, 0, {kWhite}, {7, 0, 0, 0}}, {kBlack}},
-        {"RLE8: runs, a skip, an odd absolute run", Rle8File(),
-         {kRed, kGreen, kBlue, kWhite, kWhite, kBlack}},
+        {"RLE8: runs, a skip, an odd absolute run", Rle8File(), {kRed, kGreen, kBlue, kWhite, kWhite, kBlack}},
         {"RLE4", {3, 1, 4, 2, {kRed, kGreen}, {2, 0x10, 0, 1}}, {kGreen, kRed, kBlack}},
         {"24 bits, rows padded to 4 bytes",
          {2, 2, 24, 0, {}, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0, 0, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0}},
@@ -156,8 +155,7 @@ TEST(BmpDecode, MalformedFilesAreRefused) {
         {"RLE8 absolute run past the end", with(Rle8File(), [](Spec& s) { s.data.resize(13); }), false},
         {"RLE8 move cut", with(Rle8File(), [](Spec& s) { s.data.resize(5); }), false},
         {"RLE8 ends before its rows", with(Rle8File(), [](Spec& s) { s.data.resize(8); }), false},
-        {"bit fields not contiguous",
-         File({1, 1, 32, 3, {}, {0, 0, 0, 0}, {0xF0F000, 0x00FF00, 0x0000FF}})},
+        {"bit fields not contiguous", File({1, 1, 32, 3, {}, {0, 0, 0, 0}, {0xF0F000, 0x00FF00, 0x0000FF}})},
     };
     DecodedBmp out;
     ASSERT_TRUE(DecodeExact(good, &out));

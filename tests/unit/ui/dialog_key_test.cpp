@@ -57,8 +57,8 @@ TEST(DialogKeys, FocusedControlSeesEnterBeforeTheDefaultButton) {
     } cases[] = {
         {"hook swallows Enter", ui::DialogKey::Enter, Focus::Field, Hook::Swallow, true, "<Enter>", 0, 0, 0, ""},
         {"hook lets Enter by", ui::DialogKey::Enter, Focus::Field, Hook::Leave, true, "<Enter>", 1, 0, 0, ""},
-        {"hook turns Enter into a character", ui::DialogKey::Enter, Focus::Field, Hook::TurnIntoX, true, "<Enter>",
-         0, 0, 0, "x"},
+        {"hook turns Enter into a character", ui::DialogKey::Enter, Focus::Field, Hook::TurnIntoX, true, "<Enter>", 0,
+         0, 0, "x"},
         {"field without hook", ui::DialogKey::Enter, Focus::Field, Hook::None, true, "", 1, 0, 0, ""},
         {"focus elsewhere", ui::DialogKey::Enter, Focus::Other, Hook::Swallow, true, "", 1, 0, 0, ""},
         {"focus on the form", ui::DialogKey::Enter, Focus::Form, Hook::Swallow, true, "", 1, 0, 0, ""},

@@ -25,8 +25,7 @@ TEST(HtmlReader, PlainTextOfTagsEntitiesAndStraySigns) {
         {"x <a <b> y", "x <a  y"},
         {"<3 fois", "<3 fois"},
         // Tags.
-        {"<B>Erreur :</B> la <u>Pellbox</u> <FONT size=\"12\" color=\"#FF0000\">THD</FONT>",
-         "Erreur : la Pellbox THD"},
+        {"<B>Erreur :</B> la <u>Pellbox</u> <FONT size=\"12\" color=\"#FF0000\">THD</FONT>", "Erreur : la Pellbox THD"},
         {"Ligne 1<BR>Ligne 2<br/>Ligne 3", "Ligne 1\r\nLigne 2\r\nLigne 3"},
         {"Un\r\nDeux\nTrois", "Un\r\nDeux\r\nTrois"},
         {"<P>Un</P>Deux", "\r\nUn\r\nDeux"},
@@ -69,13 +68,10 @@ TEST(HtmlReader, RunsCarryTheStyleInForce) {
         int size;
         const char* face;
     } cases[] = {
-        {"plain", false, false, false, 0x000080, 11, "Tahoma"},
-        {"bold", true, false, false, 0x000080, 11, "Tahoma"},
-        {"both", true, true, false, 0x000080, 11, "Tahoma"},
-        {"under", false, false, true, 0x000080, 11, "Tahoma"},
+        {"plain", false, false, false, 0x000080, 11, "Tahoma"}, {"bold", true, false, false, 0x000080, 11, "Tahoma"},
+        {"both", true, true, false, 0x000080, 11, "Tahoma"},    {"under", false, false, true, 0x000080, 11, "Tahoma"},
         {"big", false, false, false, 0xFF0000, 16, "Arial"},  // 12 points are 16 pixels
-        {"green", false, false, false, 0x008000, 16, "Arial"},
-        {"red", false, false, false, 0xFF0000, 16, "Arial"},
+        {"green", false, false, false, 0x008000, 16, "Arial"},  {"red", false, false, false, 0xFF0000, 16, "Arial"},
         {"after", false, false, false, 0x000080, 11, "Tahoma"},
     };
     for (const Case& c : cases) {
@@ -113,9 +109,8 @@ TEST(HtmlReader, ColoursOfTheMarkup) {
         bool ok;
         ui::Color color;
     } cases[] = {
-        {"#FF0000", true, 0xFF0000}, {" #00ff80 ", true, 0x00FF80}, {"clRed", true, 0xFF0000},
-        {"navy", true, 0x000080},    {"#FF00", false, 0},           {"#GG0000", false, 0},
-        {"clNothing", false, 0},     {"", false, 0},
+        {"#FF0000", true, 0xFF0000}, {" #00ff80 ", true, 0x00FF80}, {"clRed", true, 0xFF0000}, {"navy", true, 0x000080},
+        {"#FF00", false, 0},         {"#GG0000", false, 0},         {"clNothing", false, 0},   {"", false, 0},
     };
     for (const Case& c : cases) {
         ui::Color got = 0x123456;

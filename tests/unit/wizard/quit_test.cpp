@@ -22,7 +22,6 @@ constexpr const char* kCommonDesktop = "C:\\Documents and Settings\\All Users\\B
 constexpr const char* kShellFolders = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kAssistant = "C:\\Program Files\\Pellbox\\AssistantXB\\AssistantXB_Netgear.exe";
 
-
 // The program in "...\Pellbox\WiFi\", both desktops named in the registry
 // with the shortcut on each, and the assistant installed beside.
 struct World {
