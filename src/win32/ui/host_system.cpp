@@ -59,9 +59,11 @@ void Win32Host::ShowApplicationWindow(bool show) {
 }
 
 void Win32Host::UseOwnTaskbarButton(ui::Form& form) {
-    EnsureWindow(form);
-    HWND h = WindowOf(&form);
-    if (!h) return;
+    own_button_form_ = &form;
+    if (HWND h = WindowOf(&form)) TakeTaskbarButton(h);
+}
+
+void Win32Host::TakeTaskbarButton(HWND h) {
     // The application's window gives up its button: hidden while its style
     // changes, so that the taskbar sees the change when it shows again.
     if (HWND app = EnsureApplicationWindow()) {
@@ -79,19 +81,29 @@ bool Win32Host::ExtendGlass(ui::Form& form, ui::Color color) {
     HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
     if (!dwm) return false;
     auto enabled = Proc<DwmIsCompositionEnabledFn>(dwm, "DwmIsCompositionEnabled");
+    BOOL on = FALSE;
+    bool glass = enabled && SUCCEEDED(enabled(&on)) && on;
+    FreeLibrary(dwm);
+    if (!glass) return false;
+    // The glass goes on when the form's window is made (made now, before
+    // the pages exist, the pages would not show).
+    glass_form_ = &form;
+    glass_color_ = color;
+    if (HWND h = WindowOf(&form)) return PutGlass(h, color);
+    return true;
+}
+
+bool Win32Host::PutGlass(HWND h, ui::Color color) {
+    HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
+    if (!dwm) return false;
     auto extend = Proc<DwmExtendFrameFn>(dwm, "DwmExtendFrameIntoClientArea");
     auto layered = Proc<SetLayeredAttributesFn>(GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes");
     bool done = false;
-    BOOL on = FALSE;
-    if (enabled && extend && layered && SUCCEEDED(enabled(&on)) && on) {
-        EnsureWindow(form);
-        if (HWND h = WindowOf(&form)) {
-            SetWindowLongPtrW(h, GWL_EXSTYLE, GetWindowLongPtrW(h, GWL_EXSTYLE) | WS_EX_LAYERED);
-            layered(h, ToColorRef(color), 0, LWA_COLORKEY);
-            Margins all{-1, -1, -1, -1};
-            extend(h, &all);
-            done = true;
-        }
+    if (extend && layered) {
+        SetWindowLongPtrW(h, GWL_EXSTYLE, GetWindowLongPtrW(h, GWL_EXSTYLE) | WS_EX_LAYERED);
+        layered(h, ToColorRef(color), 0, LWA_COLORKEY);
+        Margins all{-1, -1, -1, -1};
+        done = SUCCEEDED(extend(h, &all));
     }
     FreeLibrary(dwm);
     return done;

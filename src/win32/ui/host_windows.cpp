@@ -139,6 +139,8 @@ void Win32Host::CreateFormWindow(ui::Form& form) {
         return;
     }
     cw->hwnd = hwnd;
+    if (own_button_form_ == &form) TakeTaskbarButton(hwnd);
+    if (glass_form_ == &form) PutGlass(hwnd, glass_color_);
     if (!form.Enabled()) EnableWindow(hwnd, FALSE);
     ApplyImage(*cw);
     ApplyShape(*cw);

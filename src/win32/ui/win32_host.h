@@ -97,6 +97,10 @@ private:
     void CreateFormWindow(ui::Form& form);
     // The application's own window, made on first use.
     HWND EnsureApplicationWindow();
+    // Gives the taskbar button to the form's window (made already).
+    void TakeTaskbarButton(HWND form_window);
+    // Extends the frame's glass over the form's window (made already).
+    bool PutGlass(HWND form_window, ui::Color color);
     // Shows or hides it with the main form, captioned with the current title.
     void ShowApplicationWindow(bool show);
     LRESULT AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -147,6 +151,12 @@ private:
     std::unordered_map<const ui::Control*, std::unique_ptr<ControlWindow>> windows_;
     GdiCache gdi_;
     ui::Form* main_form_ = nullptr;  // the first form the host heard of
+    // A form that takes the taskbar button once its window is made: making
+    // the window early, before the pages exist, would leave them unshown.
+    const ui::Form* own_button_form_ = nullptr;
+    // Likewise the form whose window gets the glass, and its colour key.
+    const ui::Form* glass_form_ = nullptr;
+    ui::Color glass_color_{};
     HWND app_window_ = nullptr;
     struct ModalEntry {
         ui::Form* form;
