@@ -2,6 +2,7 @@
 
 #include "win32/platform/windows_api.h"
 
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -49,6 +50,17 @@ void WriteErrorNote(const std::string& what) {
     DWORD done = 0;
     WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &done, nullptr);
     CloseHandle(f);
+}
+
+int RunWithErrorNote(int (*run)()) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        WriteErrorNote(e.what());
+    } catch (...) {
+        WriteErrorNote("unknown error");
+    }
+    return 1;
 }
 
 }  // namespace wiz::programs

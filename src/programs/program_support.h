@@ -15,5 +15,7 @@ std::vector<std::string> CommandLineParameters();
 std::string ReadTextFile(const std::string& path, const char* what);
 // Writes "wizconnect-error.txt" in the temporary folder (secrets redacted).
 void WriteErrorNote(const std::string& what);
+// Runs the program; an error that escapes it leaves the note and gives 1.
+int RunWithErrorNote(int (*run)());
 
 }  // namespace wiz::programs

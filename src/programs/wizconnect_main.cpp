@@ -1,8 +1,6 @@
 // wizconnect.exe: the wizard on the real PC.
 #include "win32/platform/windows_api.h"
 
-#include <exception>
-
 #include "app/program.h"
 #include "program_support.h"
 #include "ui/ui_host.h"
@@ -26,13 +24,4 @@ int Run() {
 }  // namespace
 }  // namespace wiz
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    try {
-        return wiz::Run();
-    } catch (const std::exception& e) {
-        wiz::programs::WriteErrorNote(e.what());
-    } catch (...) {
-        wiz::programs::WriteErrorNote("unknown error");
-    }
-    return 1;
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return wiz::programs::RunWithErrorNote(wiz::Run); }

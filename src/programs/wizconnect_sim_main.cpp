@@ -8,7 +8,6 @@
 // window each time a page is shown.
 #include "win32/platform/windows_api.h"
 
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -96,13 +95,4 @@ int Run() {
 }  // namespace
 }  // namespace wiz
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    try {
-        return wiz::Run();
-    } catch (const std::exception& e) {
-        wiz::programs::WriteErrorNote(e.what());
-    } catch (...) {
-        wiz::programs::WriteErrorNote("unknown error");
-    }
-    return 1;
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return wiz::programs::RunWithErrorNote(wiz::Run); }

@@ -13,34 +13,11 @@
 #include "win32/platform/wide_text.h"
 #include "win32/ui/gdi_cache.h"
 #include "win32/ui/html_text.h"
+#include "support/words.h"
 #include "win_ui_support.h"
 
 namespace wiz::win32::test {
 namespace {
-
-// Words between spaces and tabs; "\n" for a line break ("\r\n").
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string word;
-    auto end_word = [&] {
-        if (!word.empty()) out.push_back(word);
-        word.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == ' ' || c == '\t') {
-            end_word();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            end_word();
-            out.push_back("\n");
-            ++i;
-        } else {
-            word += c;
-        }
-    }
-    end_word();
-    return out;
-}
 
 // The text of the laid-out lines: pieces that touch join, a gap (after a
 // bullet, an indent) is a space; a wrapped line goes on from the one before,
@@ -88,7 +65,7 @@ TEST_F(HtmlLabelTest, WindowTextAndPaintedLinesHoldTheSameWords) {
         std::string plain = label.PlainText();
         EXPECT_EQ(WindowText(h), plain);
         std::vector<HtmlLine> lines = LayoutHtml(dc, gdi, ui::ReadHtml(caption, label.GetFont()), label.GetFont(), 180);
-        EXPECT_EQ(Words(LaidOutText(lines)), Words(plain));
+        EXPECT_EQ(wiz::test::PlainWords(LaidOutText(lines)), wiz::test::PlainWords(plain));
     }
     ReleaseDC(h, dc);
     form.HideForm();

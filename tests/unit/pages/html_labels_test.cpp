@@ -9,6 +9,7 @@
 #include "pages/page_table.h"
 #include "ui/html_text.h"
 #include "pages_fixture.h"
+#include "support/words.h"
 
 namespace wiz::test {
 namespace {
@@ -36,30 +37,6 @@ std::vector<std::string> PaintedWords(const std::vector<ui::HtmlRun>& runs) {
                 end_word();
                 out.push_back("\n");
                 break;
-        }
-    }
-    end_word();
-    return out;
-}
-
-// Plain: words between spaces and tabs, "\r\n" a line break.
-std::vector<std::string> PlainWords(const std::string& text) {
-    std::vector<std::string> out;
-    std::string word;
-    auto end_word = [&] {
-        if (!word.empty()) out.push_back(word);
-        word.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == ' ' || c == '\t') {
-            end_word();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            end_word();
-            out.push_back("\n");
-            ++i;
-        } else {
-            word += c;
         }
     }
     end_word();
