@@ -23,7 +23,7 @@ for exe in "$@"; do [ -f "$exe" ] || { echo "measure-memory: $exe is missing" >&
 work=$(mktemp -d)
 export WIZ_WINE_DIR=$here/build/wine/measure
 trap '"$env_sh" stop >/dev/null 2>&1; rm -rf "$work"' EXIT
-x86_64-w64-mingw32-g++ -O2 -municode -mwindows -static -o "$work/min_window.exe" \
+x86_64-w64-mingw32-g++ -O2 -municode -mwindows -static -I"$here/src" -o "$work/min_window.exe" \
     "$here/tests/win/helper/min_window.cpp" || exit 1
 "$env_sh" start || { echo "measure-memory: the Wine environment did not start" >&2; exit 1; }
 eval "$("$env_sh" env)"

@@ -1,10 +1,9 @@
 // Socket readiness reaches the Windows loop as a watched event: a connection
 // on loopback wakes a pumped wait and its handler runs on the loop thread.
-#include <winsock2.h>  // before <windows.h>
+#include "win32/platform/winsock_api.h"
 
 #include <gtest/gtest.h>
 
-#include "win32/platform/windows_api.h"
 #include "win32/win_loop.h"
 
 namespace wiz::win32::test {

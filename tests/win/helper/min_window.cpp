@@ -3,7 +3,7 @@
 // wizard's resident memory under Wine (scripts/measure-memory.sh); Escape
 // or closing the window ends it.
 //   x86_64-w64-mingw32-g++ -O2 -municode -mwindows -static -o min_window.exe min_window.cpp
-#include <windows.h>
+#include "win32/platform/windows_api.h"
 
 namespace {
 
