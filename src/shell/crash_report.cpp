@@ -25,7 +25,7 @@ constexpr std::size_t kMaxReportFile = 256 * 1024;
 
 TraceChannel& Trace() {
     static TraceChannel fallback("CrashReport");
-    return MainWindow().trace ? *MainWindow().trace : fallback;
+    return MainTrace(fallback);
 }
 
 // "major.minor.release.build" of the program, read from the file when start-up
@@ -42,7 +42,7 @@ std::string VersionText() {
 
 std::string ProductName() {
     if (!AppData.ProductName.empty()) return AppData.ProductName;
-    if (MainWindow().strings) return MainWindow().strings->GetConfigString("Param_ProductName");
+    if (MainWindow().strings) return MainString("Param_ProductName");
     return "wizconnect";
 }
 

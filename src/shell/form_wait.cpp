@@ -19,7 +19,7 @@ std::unique_ptr<TFormWait> g_wait;
 
 TraceChannel& Trace() {
     static TraceChannel fallback("Form_Wait", false);
-    return MainWindow().trace ? *MainWindow().trace : fallback;
+    return MainTrace(fallback);
 }
 }  // namespace
 

@@ -15,12 +15,10 @@ namespace {
 
 TraceChannel& Trace() {
     static TraceChannel fallback("Main", false);
-    return MainWindow().trace ? *MainWindow().trace : fallback;
+    return MainTrace(fallback);
 }
 
-std::string Str(const std::string& key) {
-    return MainWindow().strings ? MainWindow().strings->GetConfigString(key) : std::string();
-}
+std::string Str(const std::string& key) { return MainString(key); }
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 // their tables to it), its string table, its trace object, its registry
 // helper and the form itself. The main window sets the links when it is
 // created and clears them when it goes; every link is null meanwhile.
+#include <string>
+
 namespace wiz {
 class TraceChannel;
 }
@@ -27,5 +29,10 @@ struct MainWindowLinks {
 
 const MainWindowLinks& MainWindow();
 void SetMainWindow(const MainWindowLinks& links);
+
+// The main window's trace object, or `fallback` while there is no main window.
+TraceChannel& MainTrace(TraceChannel& fallback);
+// A string of the main window's table; empty while there is no main window.
+std::string MainString(const std::string& key);
 
 }  // namespace wiz::shell
