@@ -4,15 +4,17 @@
 // one); the system's code reaches it through ThePc().
 #include "base/event_loop.h"
 #include "platform/file_system.h"
+#include "platform/http.h"
 #include "platform/instance.h"
 #include "platform/os_info.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
+#include "platform/wifi_library.h"
 
 namespace wiz {
 
-// Filled in this order: InstallPc({loop, registry, os, files, resources, processes, instance}).
+// Filled in this order: InstallPc({loop, registry, os, files, resources, processes, instance, wifi, http}).
 struct Pc {
     EventLoop* loop = nullptr;
     platform::Registry* registry = nullptr;
@@ -21,6 +23,9 @@ struct Pc {
     platform::Resources* resources = nullptr;
     platform::Processes* processes = nullptr;
     platform::InstanceChannel* instance = nullptr;
+    // The closed Wi-Fi library and HTTP (null until the PC provides them).
+    platform::WiFiLibrary* wifi = nullptr;
+    platform::Http* http = nullptr;
 };
 
 Pc& ThePc();

@@ -15,15 +15,48 @@ namespace wiz::test {
 
 struct FakeWiFiManager : wifi::WiFiManager {
     FakeWiFiManager(int networks = 1, int adapters = 1, bool skylet = false)
-        : aps(static_cast<std::size_t>(networks), "PELLBOX"), nb(adapters), skylet(skylet) {}
+        : aps(static_cast<std::size_t>(networks), "PELLBOX"),
+          devices(static_cast<std::size_t>(adapters), "WLAN"),
+          skylet(skylet) {}
+    void SetCodeSiteSpeak(bool) override {}
+    void LinkLanguage(shell::LangDispatcher*) override {}
+    void Start_WiFiAPI() override { ++starts; }
     void Stop_WiFiAPI() override { ++stops; }
     bool SkyletNeeded() const override { return skylet; }
+    const std::vector<std::string>& DeviceList() const override { return devices; }
+    int NbWiFiDevice() const override { return static_cast<int>(devices.size()); }
+    int CurrWiFiDeviceIndex() const override { return index; }
+    void SetCurrWiFiDeviceIndex(int i) override {
+        if (i >= 0 && i < NbWiFiDevice()) index = i;
+    }
+    std::string CurrDeviceName() const override { return index >= 0 ? devices[index] : ""; }
+    bool ModeUSBDongle() const override { return dongle; }
+    const std::vector<std::string>& APListAll() const override { return aps; }
     const std::vector<std::string>& APList() const override { return aps; }
-    int NbWiFiDevice() const override { return nb; }
+    const std::string& SelectedAP() const override { return selected; }
+    void SetSelectedAP(const std::string& ssid) override { selected = ssid; }
+    int WiFi_Initialize() override {
+        if (devices.empty()) return wifi::kInitNoAdapter;
+        if (aps.empty()) return wifi::kInitNoNetwork;
+        if (aps.size() > 1) return wifi::kInitSeveralNetworks;
+        selected = aps[0];
+        return wifi::kInitOneNetwork;
+    }
+    bool WiFi_Connection(wifi::TDHCPStatus& status) override {
+        ++connections;
+        status = connect_status;
+        return connect_status == wifi::DHCP_OK;
+    }
     std::vector<std::string> aps;
-    int nb;
+    std::vector<std::string> devices;
     bool skylet;
+    bool dongle = false;
+    int index = 0;
+    std::string selected;
+    wifi::TDHCPStatus connect_status = wifi::DHCP_OK;
+    int starts = 0;
     int stops = 0;
+    int connections = 0;
 };
 
 struct FakeWpsManager : wps::WpsManager {
