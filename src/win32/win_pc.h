@@ -9,6 +9,7 @@
 #include "win32/platform/win_processes.h"
 #include "win32/platform/win_registry.h"
 #include "win32/platform/win_resources.h"
+#include "win32/platform/win_wifi_library.h"
 
 namespace wiz::win32 {
 
@@ -27,6 +28,8 @@ public:
     WinResources resources;
     WinProcesses processes;
     WinInstanceChannel instance{loop};
+    // WiFiMan.dll from the program's own folder, bound on first use.
+    WinWiFiLibrary wifi;
 };
 
 }  // namespace wiz::win32
