@@ -52,10 +52,18 @@ else()
   # A small console program the process tests start, find and end.
   add_executable(wiz_test_child ${CMAKE_SOURCE_DIR}/tests/win/helper/wiz_test_child.cpp)
   target_link_libraries(wiz_test_child PRIVATE wiz_win32)
+  # A WiFiMan.dll with some of the library's exports, in a folder of its own
+  # (bin/wifiman_partial), never beside the test program.
+  add_library(wifiman_partial SHARED ${CMAKE_SOURCE_DIR}/tests/win/helper/wifiman_partial.cpp)
+  set_target_properties(wifiman_partial PROPERTIES OUTPUT_NAME WiFiMan PREFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/wifiman_partial
+    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/wifiman_partial)
+  target_link_libraries(wifiman_partial PRIVATE wiz_win32)
+  target_link_options(wifiman_partial PRIVATE -Wl,--kill-at)
   add_executable(win_tests ${win_sources})
   target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(win_tests PRIVATE wiz_app wiz_sim wiz_win32ui wiz_gtest_main ws2_32)
-  add_dependencies(win_tests wiz_test_child)
+  add_dependencies(win_tests wiz_test_child wifiman_partial)
   # The program's own resources, so the tests load them from win_tests.exe.
   target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
   add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)
