@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Checks that every program in the given folders imports only Windows system
-# DLLs and no function newer than Windows XP (the usual offenders listed), and
-# that the product wizconnect.exe holds nothing of the simulated PC.
+# Checks that every program and library in the given folders imports only
+# Windows system DLLs and no function newer than Windows XP (the usual
+# offenders listed), that none imports the Wi-Fi library WiFiMan.dll (the
+# product binds it at run time from its own folder), and that the product
+# wizconnect.exe holds nothing of the simulated PC.
 set -uo pipefail
 status=0
 allowed='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|OLE32|OLEAUT32|COMCTL32|COMDLG32|VERSION|MSVCRT|WS2_32|MSIMG32|SHLWAPI|IPHLPAPI|SETUPAPI|WINMM|UXTHEME|WININET|WINHTTP|PSAPI|RPCRT4|NETAPI32|USERENV|CRYPT32)\.DLL$'
@@ -9,7 +11,7 @@ allowed='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|OLE32|OLEAUT32|COMCTL32|COMDLG
 post_xp='GetTickCount64|InitializeSRWLock|AcquireSRWLock|InitializeConditionVariable|SleepConditionVariable|WakeConditionVariable|InitOnceExecuteOnce|CreateSymbolicLink|GetFinalPathNameByHandle|CompareStringEx|LCMapStringEx|GetLocaleInfoEx|CreateEventExW|CreateMutexExW|CreateSemaphoreExW|FlsAlloc|SetFileInformationByHandle|GetFileInformationByHandleEx|DwmIsCompositionEnabled|DwmExtendFrameIntoClientArea|IsWow64Process|WlanOpenHandle|RegGetValue'
 count=0
 for d in "$@"; do
-  for exe in "$d"/*.exe; do
+  for exe in "$d"/*.exe "$d"/*.dll; do
     [ -e "$exe" ] || continue
     count=$((count + 1))
     dump=x86_64-w64-mingw32-objdump
@@ -20,6 +22,9 @@ for d in "$@"; do
         echo "FAIL $(basename "$exe"): imports $dll"; status=1
       fi
     done < <(echo "$out" | sed -n 's/^\s*DLL Name: //p')
+    if echo "$out" | sed -n 's/^\s*DLL Name: //p' | grep -qix 'wifiman\.dll'; then
+        echo "FAIL $(basename "$exe"): imports WiFiMan.dll (it is bound at run time)"; status=1
+    fi
     bad=$(echo "$out" | grep -Eo "\b($post_xp)\b" | sort -u | tr '\n' ' ')
     if [ -n "$bad" ]; then echo "FAIL $(basename "$exe"): imports $bad"; status=1; fi
     # The product runs on the real PC only: nothing of the simulated PC, the
@@ -31,5 +36,5 @@ for d in "$@"; do
   done
 done
 if [ $count -eq 0 ]; then echo "FAIL: no program found in $*"; exit 1; fi
-[ $status -eq 0 ] && echo "import tables: $count programs import only system DLLs, nothing newer than XP"
+[ $status -eq 0 ] && echo "import tables: $count programs and libraries import only system DLLs, nothing newer than XP"
 exit $status
