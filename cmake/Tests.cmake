@@ -80,5 +80,5 @@ else()
   endforeach()
 
   add_test(NAME import_tables COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-imports.sh
-    ${CMAKE_BINARY_DIR}/bin)
+    ${CMAKE_BINARY_DIR}/bin ${CMAKE_BINARY_DIR}/bin/wifiman)
 endif()
