@@ -33,7 +33,7 @@ for p in $pages; do
     [ "$found" -ge "$pos" ] || fail "page $p is not on the road or comes back"
     pos=$found
 done
-tail -n1 "$out/text" | grep -q ' end exit=0$' || fail "the last line is not the end"
+tail -n1 "$out/text" | grep -q ' end exit=0 ' || fail "the last line is not the end"
 # The user quit: "Quitter" on the last page, or "Oui" to the quit question.
 if echo "$pages" | grep -qx Page_End_OK; then
     [ "$(echo "$pages" | tail -n1)" = Page_End_OK ] || fail "a page after Page_End_OK"
