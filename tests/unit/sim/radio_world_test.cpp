@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "base/text.h"
 #include "sim/sim_pc.h"
 #include "sim/sim_radio_world.h"
 
@@ -141,6 +146,85 @@ TEST(RadioWorld, MadeForAStandInOnItsOwnClock) {
 
     EXPECT_THROW(sim::MakeRadioLibrary("{not json", [] { return 0u; }), sim::WorldError);
     EXPECT_THROW(sim::MakeRadioLibrary(R"({"wifi": {"adapters": 3}})", [] { return 0u; }), sim::WorldError);
+}
+
+// What the automatic user's key and network give on each example world: the
+// key road's outcomes, as the library answers them.
+struct ExampleWorld {
+    const char* file;  // under examples/worlds/, or "default"
+    const char* outcome;
+};
+
+std::string WorldText(const std::string& file) {
+    if (file == "default") return sim::SimPc::DefaultWorldText();
+    std::ifstream in(std::string(WIZ_SOURCE_DIR) + "/examples/worlds/" + file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Stores the user's profile on the adapter the user means (the first
+// otherwise), connects and waits 10 s: what came of it.
+std::string Outcome(const std::string& world_text) {
+    nlohmann::json user = nlohmann::json::parse(world_text, nullptr, true, true).value("user", nlohmann::json::object());
+    std::string key = user.value("wifi_key", std::string());
+    std::string ssid = user.value("network", std::string());
+    std::string wanted_adapter = user.value("adapter", std::string());
+    sim::SimPc pc;
+    pc.LoadWorld(world_text);
+    sim::SimWiFiLibrary& lib = pc.wifi;
+    std::int32_t count = lib.EnumerateAdapters();
+    if (count == 0) return "no adapter";
+    std::int32_t adapter = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name;
+        if (lib.GetAdapterName(i, &name, 257) == 0 && !wanted_adapter.empty() && ContainsText(name, wanted_adapter))
+            adapter = i;
+    }
+    bool heard = false;
+    for (std::int32_t i = 0, n = lib.EnumerateAvailableNetworks(adapter, 1); i < n; ++i) {
+        std::string name;
+        heard = heard || (lib.GetAvailableNetworkName(adapter, i, &name, 257) == 0 && name == ssid);
+    }
+    if (!heard) return "box not heard";
+    std::int32_t handle = lib.LoadTmpProfileFromString(
+        "<WLANProfile><name>" + ssid + "</name><SSIDConfig><SSID><name>" + ssid +
+        "</name></SSID></SSIDConfig><MSM><security><authEncryption><authentication>WPAPSK</authentication>"
+        "<encryption>TKIP</encryption></authEncryption><sharedKey><keyMaterial>" + key +
+        "</keyMaterial></sharedKey></security></MSM></WLANProfile>");
+    if (lib.SetTmpProfileToAdapter(handle, adapter) != 0 || lib.ConnectToNetwork(adapter, ssid) != 0)
+        return "connection refused";
+    pc.VirtualLoop()->AdvanceBy(10000);
+    std::string name, address, mask, gateway;
+    lib.GetCurrentNetworkName(adapter, &name, 257);
+    lib.GetAdapterCurrentIPInfo(adapter, &address, &mask, &gateway, 256);
+    if (name.empty()) return "not associated";
+    if (pc.radio.ConnectedToBox()) return "box reached";
+    return StartsWith(address, "169.254.") ? "link-local address" : "no address";
+}
+
+TEST(RadioWorld, ExampleWorldsGiveTheirOutcome) {
+    const ExampleWorld cases[] = {
+        {"default", "box reached"},
+        {"xp-key-road.json", "box reached"},
+        {"seven.json", "box reached"},
+        {"kit-without-ethernet.json", "box reached"},
+        {"non-admin.json", "box reached"},
+        {"two-adapters-dongle.json", "box reached"},
+        {"no-box-network.json", "box not heard"},
+        {"no-wifi-adapter.json", "no adapter"},
+        {"wrong-key.json", "not associated"},
+        {"link-local.json", "link-local address"},
+    };
+    for (const ExampleWorld& c : cases) {
+        std::string text = WorldText(c.file);
+        ASSERT_FALSE(text.empty()) << c.file;
+        EXPECT_EQ(Outcome(text), c.outcome) << c.file;
+    }
+    // The built-in laptop's own card does not hear the box: the dongle matters.
+    std::string dongle = WorldText("two-adapters-dongle.json");
+    EXPECT_EQ(Outcome(ReplaceText(dongle, "\"adapter\": \"Wi-Fi Wireless LAN USB Adapter\"", "\"adapter\": \"Intel\"")),
+              "box not heard");
 }
 
 }  // namespace
