@@ -160,6 +160,23 @@ std::optional<SimRadio::Link> SimRadio::BoxLink() const {
     return std::nullopt;
 }
 
+bool IsDottedNumbers(const std::string& text, int count) {
+    int parts = 0;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t dot = text.find('.', start);
+        std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 3) return false;
+        for (char c : part)
+            if (c < '0' || c > '9') return false;
+        if (std::stoi(part) > 255) return false;
+        ++parts;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return parts == count;
+}
+
 bool ReadProfileDocument(const std::string& document, RadioProfile* profile, std::string* error) {
     XmlElement root;
     if (!ParseXml(document, &root, error)) return false;

@@ -28,8 +28,8 @@ enum class RadioDhcp {
 struct RadioNetwork {
     std::string ssid;  // compared exactly, as SSIDs are
     RadioSecurity security = RadioSecurity::Wpa;
-    std::string key;  // the key that opens it (compared exactly)
-    int signal = 70;  // 0 to 100; 0 = out of range
+    std::string key;   // the key that opens it (compared exactly)
+    int signal = 70;   // 0 to 100; 0 = out of range
     bool box = false;  // the box's own network
     RadioDhcp dhcp = RadioDhcp::Address;
     std::uint32_t dhcp_delay_ms = 3000;
@@ -129,8 +129,8 @@ public:
     std::vector<RadioAdapter> adapters;
     std::vector<RadioNetwork> networks;
     bool service_running = true;
-    bool direct = false;   // the library can only drive adapters itself
-    bool native = false;   // the library uses the Native Wi-Fi interface (Vista and later)
+    bool direct = false;  // the library can only drive adapters itself
+    bool native = false;  // the library uses the Native Wi-Fi interface (Vista and later)
     std::int32_t version = 412;
     bool install_driver_succeeds = true;
 
@@ -144,6 +144,9 @@ public:
 private:
     Clock now_;
 };
+
+// `count` numbers from 0 to 255 joined by dots: IPv4 addresses (4), subnets (3).
+bool IsDottedNumbers(const std::string& text, int count);
 
 // Reads a profile document (a Native Wi-Fi profile: WLANProfile/name,
 // SSIDConfig/SSID/name, MSM/security/authEncryption, sharedKey/keyMaterial).

@@ -71,32 +71,9 @@ private:
     std::string path_;
 };
 
-bool IsNumberPart(const std::string& part) {
-    if (part.empty() || part.size() > 3) return false;
-    for (char c : part)
-        if (c < '0' || c > '9') return false;
-    return std::stoi(part) <= 255;
-}
-
-// `count` dot-separated numbers from 0 to 255.
-bool IsDotted(const std::string& text, int count) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    if (static_cast<int>(parts.size()) != count) return false;
-    for (const std::string& p : parts)
-        if (!IsNumberPart(p)) return false;
-    return true;
-}
-
 std::string Address(const Fields& f, const char* key) {
     std::string a = f.Text(key, "0.0.0.0");
-    if (!IsDotted(a, 4)) throw WorldError(f.Key(key) + " must be a dotted IPv4 address: " + a);
+    if (!IsDottedNumbers(a, 4)) throw WorldError(f.Key(key) + " must be a dotted IPv4 address: " + a);
     return a;
 }
 
@@ -132,7 +109,7 @@ RadioNetwork ParseNetwork(const Fields& f) {
         }
     }
     n.subnet = f.Text("subnet", n.subnet);
-    if (!IsDotted(n.subnet, 3)) throw WorldError(f.Key("subnet") + " must be three numbers, \"192.168.1\"");
+    if (!IsDottedNumbers(n.subnet, 3)) throw WorldError(f.Key("subnet") + " must be three numbers, \"192.168.1\"");
     return n;
 }
 

@@ -24,6 +24,7 @@ void LoadFaultRules(const nlohmann::json& world, Faults& faults);
 
 // The Wi-Fi library of a world file's "wifi" and "faults" keys, on the given clock.
 // Throws WorldError (sim/sim_pc.h) when the world cannot be read.
-std::unique_ptr<platform::WiFiLibrary> MakeRadioLibrary(const std::string& world_text, std::function<std::uint32_t()> now);
+std::unique_ptr<platform::WiFiLibrary> MakeRadioLibrary(const std::string& world_text,
+                                                        std::function<std::uint32_t()> now);
 
 }  // namespace wiz::sim

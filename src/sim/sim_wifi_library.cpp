@@ -15,23 +15,6 @@ bool PutText(const std::string& text, std::string* out, std::int32_t size) {
     return true;
 }
 
-bool IsDottedIpv4(const std::string& text) {
-    int parts = 0;
-    std::size_t i = 0;
-    while (i <= text.size()) {
-        std::size_t end = text.find('.', i);
-        if (end == std::string::npos) end = text.size();
-        std::string part = text.substr(i, end - i);
-        if (part.empty() || part.size() > 3) return false;
-        for (char c : part)
-            if (c < '0' || c > '9') return false;
-        if (std::stoi(part) > 255) return false;
-        ++parts;
-        i = end + 1;
-    }
-    return parts == 4;
-}
-
 }  // namespace
 
 std::int32_t SimWiFiLibrary::Fault(const char* call, const std::string& detail) {
@@ -136,14 +119,14 @@ std::int32_t SimWiFiLibrary::GetAdapterIPInfo(std::int32_t adapter, std::string*
     return 0;
 }
 
-std::int32_t SimWiFiLibrary::SetAdapterIPInfo(std::int32_t adapter, const std::string& address,
-                                              const std::string& mask, const std::string& gateway,
-                                              std::int32_t dhcp) {
+std::int32_t SimWiFiLibrary::SetAdapterIPInfo(std::int32_t adapter, const std::string& address, const std::string& mask,
+                                              const std::string& gateway, std::int32_t dhcp) {
     if (std::int32_t f = Fault("SetAdapterIPInfo", AdapterName(adapter))) return f;
     Open();
     RadioAdapter* a = radio_.Adapter(adapter);
     if (!a) return kWiFiBadAdapter;
-    if ((dhcp != 0 && dhcp != 1) || !IsDottedIpv4(address) || !IsDottedIpv4(mask) || !IsDottedIpv4(gateway))
+    if ((dhcp != 0 && dhcp != 1) || !IsDottedNumbers(address, 4) || !IsDottedNumbers(mask, 4) ||
+        !IsDottedNumbers(gateway, 4))
         return kWiFiBadArgument;
     radio_.Configure(*a, dhcp == 1, IpSettings{address, mask, gateway});
     return 0;

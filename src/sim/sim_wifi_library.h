@@ -86,8 +86,8 @@ public:
     std::int32_t EnumerateAdapters() override;
     std::int32_t GetAdapterName(std::int32_t adapter, std::string* name, std::int32_t size) override;
     std::int32_t GetAdapterGUID(std::int32_t adapter, std::string* guid, std::int32_t size) override;
-    std::int32_t GetAdapterIPInfo(std::int32_t adapter, std::string* address, std::string* mask,
-                                  std::string* gateway, std::int32_t* dhcp, std::int32_t size) override;
+    std::int32_t GetAdapterIPInfo(std::int32_t adapter, std::string* address, std::string* mask, std::string* gateway,
+                                  std::int32_t* dhcp, std::int32_t size) override;
     std::int32_t SetAdapterIPInfo(std::int32_t adapter, const std::string& address, const std::string& mask,
                                   const std::string& gateway, std::int32_t dhcp) override;
     std::int32_t GetAdapterCurrentIPInfo(std::int32_t adapter, std::string* address, std::string* mask,
@@ -103,8 +103,7 @@ public:
                                 std::int32_t size) override;
     std::int32_t DeleteProfile(std::int32_t adapter, std::int32_t profile) override;
     std::int32_t LoadTmpProfileFromString(const std::string& document) override;
-    std::int32_t SetTmpProfileOption(std::int32_t handle, const std::string& option,
-                                     const std::string& value) override;
+    std::int32_t SetTmpProfileOption(std::int32_t handle, const std::string& option, const std::string& value) override;
     std::int32_t SetTmpProfileToAdapter(std::int32_t handle, std::int32_t adapter) override;
     std::int32_t FreeTmpProfile(std::int32_t handle) override;
 

@@ -124,10 +124,10 @@ private:
             if (digits.empty() || digits.size() > 8) return Fail("bad character reference");
             char32_t c = 0;
             for (char d : digits) {
-                int v = d >= '0' && d <= '9'                ? d - '0'
-                        : hex && d >= 'a' && d <= 'f'        ? d - 'a' + 10
-                        : hex && d >= 'A' && d <= 'F'        ? d - 'A' + 10
-                                                             : -1;
+                int v = d >= '0' && d <= '9'          ? d - '0'
+                        : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                        : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                      : -1;
                 if (v < 0) return Fail("bad character reference");
                 c = c * (hex ? 16 : 10) + static_cast<char32_t>(v);
             }

@@ -15,7 +15,7 @@
 namespace wiz::sim {
 
 struct XmlElement {
-    std::string name;  // as written, prefix included
+    std::string name;                                             // as written, prefix included
     std::vector<std::pair<std::string, std::string>> attributes;  // values unescaped
     std::string text;  // the character data directly inside, unescaped, joined
     std::vector<XmlElement> children;

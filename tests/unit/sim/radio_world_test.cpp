@@ -21,7 +21,8 @@ TEST(RadioWorld, DefaultsOfAnAdapterAndANetwork) {
     EXPECT_EQ(none.wifi.EnumerateAdapters(), 0);
 
     sim::SimPc pc;
-    pc.LoadWorld(R"({"wifi": {"adapters": [{"name": "Carte"}], "networks": [{"ssid": "Pellbox_0C4D", "key": "k-k-k-k-k"}]}})");
+    pc.LoadWorld(
+        R"({"wifi": {"adapters": [{"name": "Carte"}], "networks": [{"ssid": "Pellbox_0C4D", "key": "k-k-k-k-k"}]}})");
     ASSERT_EQ(pc.radio.adapters.size(), 1u);
     const sim::RadioAdapter& a = pc.radio.adapters[0];
     EXPECT_TRUE(a.dhcp);
@@ -89,9 +90,11 @@ TEST(RadioWorld, MistakesAreWorldErrorsWithTheirReason) {
         {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "security": "wpa3"}]}})",
          "wifi.networks[0].security must be one of \"wpa\", \"wep\", \"open\""},
         {R"({"wifi": {"networks": [{"ssid": "a"}]}})", "wifi.networks[0].key is missing"},
-        {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "box": 1}]}})", "wifi.networks[0].box must be true or false"},
+        {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "box": 1}]}})",
+         "wifi.networks[0].box must be true or false"},
         {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "dhcp": 3000}]}})", "wifi.networks[0].dhcp must be"},
-        {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "dhcp": "later"}]}})", "wifi.networks[0].dhcp must be one of"},
+        {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "dhcp": "later"}]}})",
+         "wifi.networks[0].dhcp must be one of"},
         {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "dhcp": {"delay_ms": -1}}]}})",
          "wifi.networks[0].dhcp.delay_ms must be a whole number"},
         {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "subnet": "192.168"}]}})", "wifi.networks[0].subnet"},
@@ -166,7 +169,8 @@ std::string WorldText(const std::string& file) {
 // Stores the user's profile on the adapter the user means (the first
 // otherwise), connects and waits 10 s: what came of it.
 std::string Outcome(const std::string& world_text) {
-    nlohmann::json user = nlohmann::json::parse(world_text, nullptr, true, true).value("user", nlohmann::json::object());
+    nlohmann::json user =
+        nlohmann::json::parse(world_text, nullptr, true, true).value("user", nlohmann::json::object());
     std::string key = user.value("wifi_key", std::string());
     std::string ssid = user.value("network", std::string());
     std::string wanted_adapter = user.value("adapter", std::string());
@@ -190,8 +194,8 @@ std::string Outcome(const std::string& world_text) {
     std::int32_t handle = lib.LoadTmpProfileFromString(
         "<WLANProfile><name>" + ssid + "</name><SSIDConfig><SSID><name>" + ssid +
         "</name></SSID></SSIDConfig><MSM><security><authEncryption><authentication>WPAPSK</authentication>"
-        "<encryption>TKIP</encryption></authEncryption><sharedKey><keyMaterial>" + key +
-        "</keyMaterial></sharedKey></security></MSM></WLANProfile>");
+        "<encryption>TKIP</encryption></authEncryption><sharedKey><keyMaterial>" +
+        key + "</keyMaterial></sharedKey></security></MSM></WLANProfile>");
     if (lib.SetTmpProfileToAdapter(handle, adapter) != 0 || lib.ConnectToNetwork(adapter, ssid) != 0)
         return "connection refused";
     pc.VirtualLoop()->AdvanceBy(10000);

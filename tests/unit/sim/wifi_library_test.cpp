@@ -56,12 +56,19 @@ std::string Document(const std::string& name, const std::string& ssid, const std
                      const std::string& authentication = "WPAPSK", const std::string& encryption = "TKIP") {
     return "<?xml version=\"1.0\"?>\n"
            "<WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\">"
-           "<name>" + Escaped(name) + "</name><SSIDConfig><SSID><name>" + Escaped(ssid) + "</name></SSID></SSIDConfig>"
+           "<name>" +
+           Escaped(name) + "</name><SSIDConfig><SSID><name>" + Escaped(ssid) +
+           "</name></SSID></SSIDConfig>"
            "<connectionType>ESS</connectionType><connectionMode>manual</connectionMode>"
-           "<MSM><security><authEncryption><authentication>" + authentication + "</authentication>"
-           "<encryption>" + encryption + "</encryption><useOneX>false</useOneX></authEncryption>"
+           "<MSM><security><authEncryption><authentication>" +
+           authentication +
+           "</authentication>"
+           "<encryption>" +
+           encryption +
+           "</encryption><useOneX>false</useOneX></authEncryption>"
            "<sharedKey><keyType>passPhrase</keyType><protected>false</protected>"
-           "<keyMaterial>" + Escaped(key) + "</keyMaterial></sharedKey></security></MSM></WLANProfile>";
+           "<keyMaterial>" +
+           Escaped(key) + "</keyMaterial></sharedKey></security></MSM></WLANProfile>";
 }
 
 class SimWiFiLibraryTest : public ::testing::Test {
@@ -140,8 +147,8 @@ TEST_F(SimWiFiLibraryTest, EnumerationsAndBuffers) {
         {"profile cut", [&](std::string* s) { return lib.GetProfileName(1, 0, s, 4); }, 0, "Mai"},
         {"no profile 1", [&](std::string* s) { return lib.GetProfileName(1, 1, s, 256); }, kWiFiNoProfile,
          "(untouched)"},
-        {"no profile on adapter 0", [&](std::string* s) { return lib.GetProfileName(0, 0, s, 256); },
-         kWiFiNoProfile, "(untouched)"},
+        {"no profile on adapter 0", [&](std::string* s) { return lib.GetProfileName(0, 0, s, 256); }, kWiFiNoProfile,
+         "(untouched)"},
     };
     for (const Case& c : cases) {
         std::string text = "(untouched)";
@@ -264,7 +271,8 @@ TEST_F(SimWiFiLibraryTest, AssociationAndAddressInVirtualTime) {
         // The tick count wraps during the DHCP delay.
         fresh.VirtualLoop()->SetTickBase(0xFFFFFFFFu - 1000);
         sim::SimWiFiLibrary& l = fresh.wifi;
-        std::int32_t handle = l.LoadTmpProfileFromString(Document(c.ssid, c.ssid, c.key, c.authentication, c.encryption));
+        std::int32_t handle =
+            l.LoadTmpProfileFromString(Document(c.ssid, c.ssid, c.key, c.authentication, c.encryption));
         ASSERT_EQ(l.SetTmpProfileToAdapter(handle, c.adapter), 0);
         ASSERT_EQ(l.ConnectToNetwork(c.adapter, c.ssid), 0);  // the attempt starts either way
 
