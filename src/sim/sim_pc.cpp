@@ -12,6 +12,7 @@
 #include "base/embedded_file.h"
 #include "base/path_utf8.h"
 #include "base/text.h"
+#include "sim/sim_radio_world.h"
 
 namespace wiz {
 extern const EmbeddedFile kEmbeddedWorlds[];
@@ -249,10 +250,8 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         for (const json& s : w.value("later_starts", json::array()))
             instance.ScheduleLaterStart(s.value("at_ms", 0u), s.value("parameters", std::vector<std::string>{}));
 
-        for (const json& f : w.value("faults", json::array())) {
-            faults.Add(FaultRule{f.at("call").get<std::string>(), f.value("match", std::string()),
-                                 f.at("error").get<WinError>(), f.value("times", 0), 0});
-        }
+        LoadRadioWorld(w, radio);
+        LoadFaultRules(w, faults);
     } catch (const json::exception& e) {
         throw WorldError(std::string("world file: ") + e.what());
     } catch (const fs::filesystem_error& e) {
@@ -262,6 +261,6 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
 
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
-void SimPc::Install() { InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance}); }
+void SimPc::Install() { InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance, &wifi}); }
 
 }  // namespace wiz::sim

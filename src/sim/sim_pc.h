@@ -3,7 +3,6 @@
 // folders), driven by a world file and by the loop's clock. Install() makes
 // it the PC the program runs on.
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "base/sim_loop.h"
@@ -13,15 +12,13 @@
 #include "sim/sim_instance.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
+#include "sim/sim_radio.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
+#include "sim/sim_wifi_library.h"
+#include "sim/world_error.h"
 
 namespace wiz::sim {
-
-class WorldError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class SimPc {
 public:
@@ -49,6 +46,10 @@ public:
     SimResources resources{faults};
     SimProcesses processes{faults};
     SimInstanceChannel instance{faults};
+    // The Wi-Fi adapters and networks, on the loop's tick count, and the
+    // closed Wi-Fi library over them.
+    SimRadio radio{[this] { return loop_->TickCount(); }};
+    SimWiFiLibrary wifi{radio, faults};
     bool administrator = true;
 
     // The real folder that stands for drive C: (a fresh temporary folder
