@@ -13,8 +13,11 @@ bool SecurityFits(const RadioProfile& p, RadioSecurity security) {
     switch (security) {
         case RadioSecurity::Open: return SameText(p.authentication, "open") && SameText(p.encryption, "none");
         case RadioSecurity::Wep:
-            return (SameText(p.authentication, "open") || SameText(p.authentication, "shared")) &&
-                   SameText(p.encryption, "WEP");
+            // The library keeps the key of a pass-phrase profile as the WEP key
+            // of a WEP network (one template serves both kinds of key).
+            return ((SameText(p.authentication, "open") || SameText(p.authentication, "shared")) &&
+                    SameText(p.encryption, "WEP")) ||
+                   SameText(p.authentication, "WPAPSK");
         case RadioSecurity::Wpa:
             return (SameText(p.authentication, "WPAPSK") || SameText(p.authentication, "WPA2PSK")) &&
                    (SameText(p.encryption, "TKIP") || SameText(p.encryption, "AES"));

@@ -261,7 +261,10 @@ TEST_F(SimWiFiLibraryTest, AssociationAndAddressInVirtualTime) {
         {"wrong key", 1, "Pellbox_1A2B", "cle-wpa-2011", "WPAPSK", "TKIP", false, "0.0.0.0", "0.0.0.0", false},
         {"static adapter", 0, "Pellbox_1A2B", "Cle-Wpa-2011", "WPAPSK", "TKIP", true, "10.0.0.7", "10.0.0.7", true},
         {"WEP key", 1, "Voisin", "AB12CD34EF", "open", "WEP", true, "0.0.0.0", "169.254.", false},
-        {"WEP key in WPA profile", 1, "Voisin", "AB12CD34EF", "WPAPSK", "TKIP", false, "0.0.0.0", "0.0.0.0", false},
+        {"WEP key in the pass-phrase template", 1, "Voisin", "AB12CD34EF", "WPAPSK", "TKIP", true, "0.0.0.0",
+         "169.254.", false},
+        {"WPA key in a WEP profile", 1, "Pellbox_1A2B", "Cle-Wpa-2011", "open", "WEP", false, "0.0.0.0", "0.0.0.0",
+         false},
         {"open network without DHCP", 1, "Cafe", "", "open", "none", true, "0.0.0.0", "0.0.0.0", false},
     };
     for (const Attempt& c : cases) {
