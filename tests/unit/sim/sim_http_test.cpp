@@ -136,15 +136,18 @@ TEST_F(SimHttpTest, OutcomesAtTheirVirtualTimes) {
          false,
          true,
          {"5000 done 12002 0", "5000 closed"}},
-        {"no bound", "http://lent.example/", 0, true, true,
+        {"no bound",
+         "http://lent.example/",
+         0,
+         true,
+         true,
          {"9000 begin 200 OK", "9000 data 9", "9000 end", "9000 done 0 200", "9000 closed"}},
         {"body in pieces",
          "grand.example",
          5000,
          true,
          true,
-         {"10 begin 200 OK", "10 data 4096", "10 data 4096", "10 data 1808", "10 end", "10 done 0 200",
-          "10 closed"}},
+         {"10 begin 200 OK", "10 data 4096", "10 data 4096", "10 data 1808", "10 end", "10 done 0 200", "10 closed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
