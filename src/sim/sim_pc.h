@@ -2,6 +2,7 @@
 // The simulated PC: every platform facility in memory (files on real
 // folders), driven by a world file and by the loop's clock. Install() makes
 // it the PC the program runs on.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/pc.h"
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
+#include "sim/sim_http.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
@@ -50,7 +52,12 @@ public:
     // closed Wi-Fi library over them.
     SimRadio radio{[this] { return loop_->TickCount(); }};
     SimWiFiLibrary wifi{radio, faults};
+    SimHttp http{faults};
     bool administrator = true;
+    // Whether the PC is connected to the box now, as the web sees it (sites
+    // behind the box answer only then): the radio's association, unless a
+    // test says otherwise.
+    std::function<bool()> box_link = [this] { return radio.ConnectedToBox(); };
 
     // The real folder that stands for drive C: (a fresh temporary folder
     // unless the world names one), and the program's folder.
