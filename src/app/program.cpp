@@ -101,6 +101,8 @@ int RunWizconnect() {
     // that timer's handler ends the program.
     if (!Application.Terminated() && !RunMessageLoop()) exit_code = 1;
     if (main && main->StartFailed()) exit_code = 1;
+    StartTrace().Send("Loop : longest gap between two returns to the message pump (ms)",
+                      static_cast<long long>(Loop().LongestPumpGapMs()));
     try {
         if (main) main->FormDestroy();
     } catch (const LoopFailure&) {

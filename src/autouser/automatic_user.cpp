@@ -9,7 +9,8 @@
 namespace wiz::autouser {
 
 AutomaticUser::AutomaticUser(sim::SimPc& pc, AutomaticUserOptions options)
-    : hub_(pc.Loop(), pc.VirtualLoop()),
+    : loop_(pc.Loop()),
+      hub_(pc.Loop(), pc.VirtualLoop()),
       transcript_(options.out, options.json),
       crash_watch_(hub_, pc),
       pc_watch_(hub_, pc),
@@ -35,7 +36,10 @@ void AutomaticUser::ProgramEnded(int exit_code) {
     if (ended_) return;
     ended_ = true;
     crash_watch_.Flush();
-    hub_.Emit(Event("end").Set("exit", static_cast<std::int64_t>(exit_code)));
+    // The longest the loop went without looking for events (virtual time).
+    hub_.Emit(Event("end")
+                  .Set("exit", static_cast<std::int64_t>(exit_code))
+                  .Set("loop_gap_ms", static_cast<std::int64_t>(loop_.LongestPumpGapMs())));
 }
 
 void AutomaticUser::RunStopped(const std::string& kind, const std::string& reason) {

@@ -51,6 +51,7 @@ public:
     void RunStopped(const std::string& kind, const std::string& reason);
 
 private:
+    EventLoop& loop_;
     EventHub hub_;
     Transcript transcript_;
     CrashWatch crash_watch_;

@@ -214,10 +214,13 @@ std::size_t ParseTrigger(const std::vector<Token>& t, int n, Rule* r) {
         ++i;
     } else {
         i = 1;
-        if (i < t.size() && t[i].Is("page")) {
-            r->trigger = Rule::Trigger::Page;
+        if (i < t.size() && (t[i].Is("page") || t[i].Is("window"))) {
+            bool page = t[i].Is("page");
+            r->trigger = page ? Rule::Trigger::Page : Rule::Trigger::Window;
             ++i;
-            if (i >= t.size() || t[i].Is("shows")) throw ScriptError(n, "when page: the page's name is missing");
+            if (i >= t.size() || t[i].Is("shows"))
+                throw ScriptError(n, page ? "when page: the page's name is missing"
+                                          : "when window: the window's name is missing");
             r->page = t[i++].text;
             need("shows");
             if (i < t.size() && t[i].Is("the")) ++i;
@@ -236,7 +239,7 @@ std::size_t ParseTrigger(const std::vector<Token>& t, int n, Rule* r) {
                 r->contains = t[i++].text;
             }
         } else {
-            throw ScriptError(n, "when: 'page' or 'dialog' expected");
+            throw ScriptError(n, "when: 'page', 'window' or 'dialog' expected");
         }
     }
     need("do");

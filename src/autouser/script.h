@@ -1,7 +1,7 @@
 #pragma once
 // A user script: reactions that take over from the autopilot ("when page P
-// shows do ...", "when dialog shows containing TEXT do ...", "at second T
-// do ..."), written in the small line format of docs/script-format.md.
+// shows do ...", "when dialog shows containing TEXT do ...", "when window W
+// shows do ...", "at second T do ..."), written in the small line format of docs/script-format.md.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -22,10 +22,10 @@ struct Action {
 };
 
 struct Rule {
-    enum class Trigger { Page, Dialog, At };
+    enum class Trigger { Page, Dialog, Window, At };
     Trigger trigger = Trigger::Page;
-    std::string page;         // Page: the page name (case ignored)
-    int nth = 0;              // Page: only its n-th showing (1 = first); 0 = every time
+    std::string page;         // Page: the page name; Window: the window's name (case ignored)
+    int nth = 0;              // Page, Window: only its n-th showing (1 = first); 0 = every time
     std::string contains;     // Dialog: a text the dialog must contain (case ignored); "" = any
     std::uint64_t at_ms = 0;  // At: run time in milliseconds
     std::vector<Action> actions;

@@ -29,6 +29,14 @@ void ScriptRunner::OnEvent(const Event& e) {
             Fire(r, script_.think_ms);
             return;
         }
+    } else if (e.kind == "form_shown") {
+        std::string name = e.Text("name");
+        int n = ++windows_shown_[LowerCase(name)];
+        for (const Rule& r : script_.rules) {
+            if (r.trigger != Rule::Trigger::Window || !SameText(r.page, name) || (r.nth != 0 && r.nth != n)) continue;
+            Fire(r, script_.think_ms);
+            return;
+        }
     } else if (e.kind == "dialog") {
         std::string text = e.Text("text");
         for (const Rule& r : script_.rules) {

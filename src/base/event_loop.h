@@ -19,9 +19,42 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The longest time the loop went without looking for events: from one
+// return to the message pump to the next, time spent waiting in the pump
+// excluded. A handler that blocks (or a wait that handles only painting)
+// shows here.
+class PumpGapMeter {
+public:
+    // The loop looks for events now.
+    void Returned(std::uint32_t now) {
+        if (started_) {
+            std::uint32_t gap = now - last_;
+            if (gap > longest_) longest_ = gap;
+        }
+        started_ = true;
+        last_ = now;
+    }
+    // The loop comes back from waiting in the pump now: the wait is no gap.
+    void Resumed(std::uint32_t now) {
+        started_ = true;
+        last_ = now;
+    }
+    std::uint32_t LongestMs() const { return longest_; }
+    void Reset() { *this = PumpGapMeter(); }
+
+private:
+    bool started_ = false;
+    std::uint32_t last_ = 0;
+    std::uint32_t longest_ = 0;
+};
+
 class EventLoop {
 public:
     virtual ~EventLoop() = default;
+
+    // The longest gap between two returns to the message pump so far
+    // (virtual time on the simulated loop, wall time on the real one).
+    std::uint32_t LongestPumpGapMs() const { return gap_meter_.LongestMs(); }
 
     // Milliseconds since some start, wrapping like the system tick count.
     virtual std::uint32_t TickCount() = 0;
@@ -48,6 +81,9 @@ public:
     // every modal loop return.
     virtual void Terminate() = 0;
     virtual bool Terminated() const = 0;
+
+protected:
+    PumpGapMeter gap_meter_;
 };
 
 // A periodic or one-shot timer owned by a component (the VCL-style TTimer):

@@ -17,6 +17,7 @@ void SimLoop::StopTimer(TimerId id) { timers_.erase(id); }
 void SimLoop::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
 bool SimLoop::RunDue() {
+    gap_meter_.Returned(TickCount());
     bool ran = false;
     // Posted events first, in order, including those posted meanwhile.
     while (!posted_.empty()) {
@@ -53,12 +54,15 @@ bool SimLoop::RunDue() {
 void SimLoop::ProcessMessages() { RunDue(); }
 
 bool SimLoop::AdvanceToNext(std::uint64_t limit) {
+    // Back in the pump, with nothing due: what follows is waiting.
+    gap_meter_.Returned(TickCount());
     std::uint64_t next = std::numeric_limits<std::uint64_t>::max();
     for (auto& [id, t] : timers_) next = std::min(next, t.due);
     if (next == std::numeric_limits<std::uint64_t>::max()) return false;
     if (next > limit) return false;
     if (next > now_ms_) now_ms_ = next;
     CheckBound();
+    gap_meter_.Resumed(TickCount());
     return true;
 }
 
@@ -81,6 +85,7 @@ void SimLoop::PumpedWait(std::uint32_t ms) {
         if (!AdvanceToNext(end)) {
             now_ms_ = end;
             CheckBound();
+            gap_meter_.Resumed(TickCount());
         }
     }
 }
@@ -95,7 +100,10 @@ void SimLoop::AdvanceBy(std::uint64_t ms) {
     while (true) {
         RunDue();
         if (now_ms_ >= end) break;
-        if (!AdvanceToNext(end)) now_ms_ = end;
+        if (!AdvanceToNext(end)) {
+            now_ms_ = end;
+            gap_meter_.Resumed(TickCount());
+        }
     }
 }
 

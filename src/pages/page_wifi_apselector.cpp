@@ -2,7 +2,10 @@
 
 #include "pages/page_parts.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
+#include "wifi/wifi_manager.h"
+#include "wizard/frame_manager.h"
 
 namespace wiz::pages {
 
@@ -30,13 +33,40 @@ TFm_WiFi_APSelector::TFm_WiFi_APSelector()
 
 bool TFm_WiFi_APSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanEnter");
-    shell::Show_FormWait(Str("Msg_Wait_EnumAP"));
-    // The scan and its classification are the Wi-Fi manager's (key road) and
-    // the WPS manager's (push-button road); with neither available the page
-    // opens with its list as it is.
     CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
+    shell::Show_FormWait(Str("Msg_Wait_EnumAP"));
+    // The push-button road asks the WPS manager for its networks here; until
+    // it exists every entry takes the key road.
+    return KeyRoadEnter();
+}
+
+bool TFm_WiFi_APSelector::KeyRoadEnter() {
+    TraceScope scope(CodeSite, "Frame " + Label() + " - KeyRoadEnter");
+    // The adapter page made the manager; without one there is no adapter.
+    wifi::WiFiManager* wifi = wifi::WiFiManagerSlot().Get();
+    const int result = wifi ? wifi->WiFi_Initialize() : wifi::kInitNoAdapter;
     shell::Close_FormWait();
-    return true;
+    if (shell::Application.Terminated()) return false;  // the program is ending
+    CodeSite.Send("WiFi_Initialize", static_cast<long long>(result));
+    wizard::TFm_Frame_Manager* m = Manager();
+    switch (result) {
+        case wifi::kInitNoAdapter:
+            if (m) m->GOFrame("Page_WiFi2Eth_Error", false, true, true, false, false);
+            return false;
+        case wifi::kInitOneNetwork:
+            // The manager has chosen the network; the key page takes it as is.
+            if (m) m->GOFrame("Page_WiFi_DataWep", true, false, true, false, true);
+            return false;
+        case wifi::kInitNoNetwork:
+            if (m) m->GOFrame("Page_WiFi_SSID_Error", false, false, true, true, true);
+            return false;
+        case wifi::kInitSeveralNetworks:
+            LB_AP->Clear();
+            for (const std::string& ssid : wifi->APList()) LB_AP->AddItem(ssid);
+            LB_AP->SetItemIndex(-1);
+            return true;
+        default: return false;
+    }
 }
 
 void TFm_WiFi_APSelector::DoOnBeforeDisplay(ui::Control* sender) {
@@ -60,9 +90,12 @@ void TFm_WiFi_APSelector::DoOnAfterDisplay(ui::Control* sender) {
 
 void TFm_WiFi_APSelector::LB_APClick() {
     if (LB_AP->ItemIndex() < 0) return;
-    // The choice is handed to the manager that filled the list; Next shows
-    // once it holds it.
     CodeSite.Send("AP Clicked = " + LB_AP->SelectedText());
+    // The push-button road selects the network in the WPS manager.
+    wifi::WiFiManager* wifi = wifi::WiFiManagerSlot().Get();
+    if (wifi) wifi->SetSelectedAP(LB_AP->SelectedText());
+    const bool selected = wifi && !wifi->SelectedAP().empty();
+    if (Manager()) Manager()->BNext->SetVisible(selected);
 }
 
 }  // namespace wiz::pages

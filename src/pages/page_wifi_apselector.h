@@ -22,6 +22,10 @@ public:
     ui::ListBox* LB_AP;
     ui::HtmlLabel* HTMLabel1;
     ui::Picture* Img_Find_SSID;
+
+private:
+    // The key road: the Wi-Fi manager's scan and its classification.
+    bool KeyRoadEnter();
 };
 
 }  // namespace wiz::pages

@@ -4,11 +4,14 @@
 
 #include "base/text.h"
 #include "pages/page_parts.h"
-#include "wifi/profile.h"
+#include "pages/wifi_details.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_dialog.h"
-#include "wifi/wifi_manager.h"
+#include "shell/kit_switches.h"
 #include "ui/ui_host.h"
+#include "wifi/profile.h"
+#include "wifi/wifi_manager.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::pages {
@@ -82,10 +85,7 @@ bool TFm_WiFi_DataWep::InBounds(const ui::Edit& field) const {
 void TFm_WiFi_DataWep::DoOnBeforeDisplay(ui::Control* sender) {
     wizard::TFm_Page::DoOnBeforeDisplay(sender);
     LoadPicture(*Img_Stick, "Key_WEP", "Key_WEP");
-    // The network and the adapter are named by the Wi-Fi manager; its view
-    // does not carry them yet, so the labels keep "-".
-    LWPS_Info_SSIDData->SetCaption(kNoData);
-    LWPS_Info_DeviceData->SetCaption(kNoData);
+    ShowWiFiChoice(*LWPS_Info_DeviceData, *LWPS_Info_SSIDData);
 }
 
 void TFm_WiFi_DataWep::DoOnAfterDisplay(ui::Control* sender) {
@@ -160,10 +160,22 @@ bool TFm_WiFi_DataWep::CanExit() {
         return false;
     }
     wifi::SetProfileKey(Wep1->Text());
-    // The connection with this key is the Wi-Fi manager's; without it the
-    // wizard goes on.
-    CodeSite.Send("WiFi Manager", static_cast<bool>(wifi::WiFiManagerSlot()));
-    return true;
+    // The manager shows the connection's progress and waits for an address;
+    // without one there is nothing to connect with.
+    wifi::TDHCPStatus status = wifi::DHCP_None;
+    wifi::WiFiManager* wifi = wifi::WiFiManagerSlot().Get();
+    if (!wifi) CodeSite.Error("WiFi Manager not available");
+    const bool connected = wifi && wifi->WiFi_Connection(status);
+    if (shell::Application.Terminated()) return false;  // the program is ending
+    CodeSite.Send("WiFi_Connection", connected);
+    CodeSite.Send("DHCP Status", static_cast<long long>(status));
+    if (connected) return true;
+    const bool no_address = status == wifi::DHCP_None || status == wifi::DHCP_Error;
+    if (wizard::TFm_Frame_Manager* m = Manager()) {
+        if (no_address && shell::EthernetMode()) m->GOFrame("Page_WiFi2Eth_Error", false, true, true, false, true);
+        else m->GOFrame("Page_WiFi_Cx_Error", false, false, true, true, true);
+    }
+    return false;
 }
 
 }  // namespace wiz::pages

@@ -32,6 +32,14 @@ public:
     ui::HtmlLabel* HTML_TextHaut;
     ui::HtmlLabel* HTML_TextList;
     ui::ListBox* CBX_NetDevice;
+
+private:
+    // The key road: a new Wi-Fi manager, started, and its adapters.
+    bool KeyRoadEnter();
+    // Asks for that page (Cancel shown, checks run).
+    void Go(const char* page, bool show_prev, bool show_next);
+    // Asks for that page, closes the wait window and refuses the entry.
+    bool RefuseTo(const char* page, bool show_prev, bool show_next);
 };
 
 }  // namespace wiz::pages

@@ -1,5 +1,6 @@
 #include "pages/page_wifi_warning_2.h"
 
+#include "pages/wifi_details.h"
 #include "shell/kit_switches.h"
 #include "shell/lang_table.h"
 
@@ -48,6 +49,7 @@ void TFm_WiFi_Warning_2::DoOnBeforeDisplay(ui::Control* sender) {
         ApplyBackupText(*Html_Text, "Html_Text_Backup");
         ApplyBackupText(*Html_Text2, "Html_Text2_Backup");
     }
+    ShowWiFiChoice(*Details.LWPS_Info_DeviceData, *Details.LWPS_Info_SSIDData);
 }
 
 }  // namespace wiz::pages

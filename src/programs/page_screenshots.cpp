@@ -19,6 +19,17 @@ PageScreenshots::~PageScreenshots() { ui::RemoveObserver(this); }
 
 void PageScreenshots::OnFormShown(ui::Form& form, bool) {
     wizard::TFm_Frame_Manager* manager = wizard::FrameManager();
+    if (hooked_ && &form != main_) {
+        // Another window: its picture once it has stayed a second.
+        auto timer = std::make_unique<ScopedTimer>();
+        ui::Form* shown = &form;
+        timer->Start(Loop(), 1000, false, [this, shown] {
+            if (others_.count(shown))
+                host_.SaveScreenshot(*shown, folder_ + "\\" + NextPrefix() + shown->Name() + ".bmp");
+        });
+        others_[shown] = std::move(timer);
+        return;
+    }
     if (hooked_ || !manager || manager->MasterForm() != &form) return;
     hooked_ = true;
     main_ = &form;
@@ -26,13 +37,19 @@ void PageScreenshots::OnFormShown(ui::Form& form, bool) {
     Schedule(manager->ActivePageName());
 }
 
+void PageScreenshots::OnFormHidden(ui::Form& form) { others_.erase(&form); }
+
+std::string PageScreenshots::NextPrefix() {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
+    return prefix;
+}
+
 void PageScreenshots::Schedule(const std::string& page) {
     if (page.empty()) return;
-    int n = ++count_;
-    token_.Post(Loop(), [this, n, page] {
+    std::string prefix = NextPrefix();
+    token_.Post(Loop(), [this, prefix, page] {
         if (!main_ || !wizard::FrameManager()) return;
-        char prefix[16];
-        std::snprintf(prefix, sizeof prefix, "%02d-", n);
         host_.SaveScreenshot(*main_, folder_ + "\\" + prefix + page + ".bmp");
     });
 }

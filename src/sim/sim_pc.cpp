@@ -12,6 +12,7 @@
 #include "base/embedded_file.h"
 #include "base/path_utf8.h"
 #include "base/text.h"
+#include "sim/sim_radio_world.h"
 
 namespace wiz {
 extern const EmbeddedFile kEmbeddedWorlds[];
@@ -83,12 +84,48 @@ FileVersion ParseVersion(const std::string& text) {
     return v;
 }
 
+// The box's own web server (the host of the shipped status page address).
+constexpr char kBoxHost[] = "pellbox.home.arpa";
+// The operator's test site (the shipped "Param_URL_HTTP_Test"), there when a
+// world names no web.
+constexpr char kTestSiteHost[] = "www.pellbox.example";
+constexpr char kTestSiteBody[] =
+    "<html><head><title>Pellbox</title></head><body><p>Bienvenue sur Internet.</p></body></html>\n";
+
 // A part of the world, or an empty object. (Iterating items() of a json
 // returned by value would read a temporary that is already gone.)
 const json& Section(const json& world, const char* key) {
     static const json empty = json::object();
     auto it = world.find(key);
     return it != world.end() ? *it : empty;
+}
+
+// The box's Internet link and the web's sites.
+void LoadWebInto(const json& w, SimHttp* http) {
+    const json& box = Section(w, "box");
+    http->box_internet = box.value("internet", true);
+    std::string box_host = box.value("host", std::string(kBoxHost));
+    http->sites.clear();
+    if (!w.contains("web")) {
+        SimWebSite test_site;
+        test_site.host = kTestSiteHost;
+        test_site.body = kTestSiteBody;
+        http->sites.push_back(test_site);
+        return;
+    }
+    for (const json& s : w.at("web")) {
+        SimWebSite site;
+        site.host = s.at("host").get<std::string>();
+        if (Trim(site.host).empty()) throw WorldError("web: a site without host");
+        std::string name = site.host.substr(0, site.host.rfind(':'));
+        site.needs_box_link = s.value("needs_box", true);
+        site.needs_internet = s.value("needs_internet", !SameText(name, box_host));
+        site.delay_ms = s.value("delay_ms", site.delay_ms);
+        site.status = s.value("status", site.status);
+        site.reason = s.value("reason", std::string());
+        site.body = s.value("body", std::string());
+        http->sites.push_back(site);
+    }
 }
 
 }  // namespace
@@ -100,6 +137,8 @@ SimPc::SimPc(EventLoop* loop) {
     }
     loop_ = loop;
     instance.SetLoop(loop_);
+    http.SetLoop(loop_);
+    http.SetBoxLink([this] { return box_link && box_link(); });
     processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
     processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
     os.file_versions[LowerCase(os.program_path)] =
@@ -249,10 +288,9 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         for (const json& s : w.value("later_starts", json::array()))
             instance.ScheduleLaterStart(s.value("at_ms", 0u), s.value("parameters", std::vector<std::string>{}));
 
-        for (const json& f : w.value("faults", json::array())) {
-            faults.Add(FaultRule{f.at("call").get<std::string>(), f.value("match", std::string()),
-                                 f.at("error").get<WinError>(), f.value("times", 0), 0});
-        }
+        LoadRadioWorld(w, radio);
+        LoadFaultRules(w, faults);
+        LoadWebInto(w, &http);
     } catch (const json::exception& e) {
         throw WorldError(std::string("world file: ") + e.what());
     } catch (const fs::filesystem_error& e) {
@@ -262,6 +300,8 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
 
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
-void SimPc::Install() { InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance}); }
+void SimPc::Install() {
+    InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance, &wifi, &http});
+}
 
 }  // namespace wiz::sim

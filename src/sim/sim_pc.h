@@ -2,26 +2,25 @@
 // The simulated PC: every platform facility in memory (files on real
 // folders), driven by a world file and by the loop's clock. Install() makes
 // it the PC the program runs on.
+#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "base/sim_loop.h"
 #include "platform/pc.h"
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
+#include "sim/sim_http.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
+#include "sim/sim_radio.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
+#include "sim/sim_wifi_library.h"
+#include "sim/world_error.h"
 
 namespace wiz::sim {
-
-class WorldError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class SimPc {
 public:
@@ -49,7 +48,16 @@ public:
     SimResources resources{faults};
     SimProcesses processes{faults};
     SimInstanceChannel instance{faults};
+    // The Wi-Fi adapters and networks, on the loop's tick count, and the
+    // closed Wi-Fi library over them.
+    SimRadio radio{[this] { return loop_->TickCount(); }};
+    SimWiFiLibrary wifi{radio, faults};
+    SimHttp http{faults};
     bool administrator = true;
+    // Whether the PC is connected to the box now, as the web sees it (sites
+    // behind the box answer only then): the radio's association, unless a
+    // test says otherwise.
+    std::function<bool()> box_link = [this] { return radio.ConnectedToBox(); };
 
     // The real folder that stands for drive C: (a fresh temporary folder
     // unless the world names one), and the program's folder.

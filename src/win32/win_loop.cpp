@@ -103,11 +103,13 @@ bool Win32Loop::Dispatch(MSG& msg) {
 }
 
 void Win32Loop::ProcessMessages() {
+    gap_meter_.Returned(GetTickCount());
     RethrowDeferred();
     RunWatches(nullptr);
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (!Dispatch(msg)) break;
+        gap_meter_.Returned(GetTickCount());
     }
 }
 
@@ -142,6 +144,7 @@ void Win32Loop::RunUntil(const std::function<bool()>& done) {
     RethrowDeferred();
     MSG msg;
     while (!terminated_ && !done()) {
+        gap_meter_.Returned(GetTickCount());
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (!Dispatch(msg)) break;
             RunWatches(nullptr);  // a busy queue does not keep the handles waiting
@@ -173,11 +176,14 @@ std::vector<HANDLE> Win32Loop::WatchedHandles() {
 void Win32Loop::Wait(DWORD ms, DWORD mask) {
     std::vector<HANDLE> handles = WatchedHandles();
     auto n = static_cast<DWORD>(handles.size());
+    gap_meter_.Returned(GetTickCount());
     DWORD r = MsgWaitForMultipleObjectsEx(n, n ? handles.data() : nullptr, ms, mask, MWMO_INPUTAVAILABLE);
+    gap_meter_.Resumed(GetTickCount());
     if (r == WAIT_FAILED) {
         // A watched handle was closed: its watches end, and this time only messages are awaited.
         DropInvalidHandles();
         MsgWaitForMultipleObjectsEx(0, nullptr, ms, mask, MWMO_INPUTAVAILABLE);
+        gap_meter_.Resumed(GetTickCount());
         return;
     }
     if (r < WAIT_OBJECT_0 + n) RunWatches(handles[r - WAIT_OBJECT_0]);

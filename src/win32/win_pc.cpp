@@ -4,6 +4,6 @@
 
 namespace wiz::win32 {
 
-void WinPc::Install() { InstallPc({&loop, &registry, &os, &files, &resources, &processes, &instance, &wifi}); }
+void WinPc::Install() { InstallPc({&loop, &registry, &os, &files, &resources, &processes, &instance, &wifi, &http}); }
 
 }  // namespace wiz::win32

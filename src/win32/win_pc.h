@@ -4,6 +4,7 @@
 #include "win32/win_loop.h"  // first: <windows.h> without the colliding name macros
 
 #include "win32/platform/win_file_system.h"
+#include "win32/platform/win_http.h"
 #include "win32/platform/win_instance.h"
 #include "win32/platform/win_os_info.h"
 #include "win32/platform/win_processes.h"
@@ -30,6 +31,7 @@ public:
     WinInstanceChannel instance{loop};
     // WiFiMan.dll from the program's own folder, bound on first use.
     WinWiFiLibrary wifi;
+    WinHttp http{loop};  // after the loop: goes before it
 };
 
 }  // namespace wiz::win32

@@ -16,7 +16,7 @@ for p in $pages; do
     grep -Eq " page $p title=\"[^\"]+\" " "$out/text" || fail "$p was not shown with a title"
 done
 grep -q 'refused=' "$out/text" && fail "a switch was refused"
-tail -n1 "$out/text" | grep -q ' end exit=0$' || fail "the program did not end"
+tail -n1 "$out/text" | grep -q ' end exit=0 ' || fail "the program did not end"
 
 cat >"$out/script" <<'SCRIPT'
 autopilot off
@@ -28,5 +28,5 @@ SCRIPT
 grep -q 'user "show Page_Nowhere" by=script refused="no such page"' "$out/text" || fail "an unknown page was not refused"
 grep -q ' page Page_End_OK title=.* buttons=\[Cancel\] cancel=Quitter' "$out/text" ||
     fail "the last page did not show as its route shows it"
-tail -n1 "$out/text" | grep -q ' end exit=0$' || fail "the program did not end"
+tail -n1 "$out/text" | grep -q ' end exit=0 ' || fail "the program did not end"
 echo "wizsim every page: $(echo "$pages" | wc -l) pages"

@@ -11,5 +11,5 @@ grep -q "dialog \"Vous ne disposez pas des droits 'Administrateur' sur ce poste!
 grep -q 'user "click BOK" by=autopilot' "$out" || fail "the warning was not answered"
 grep -q 'dialog answered OK' "$out" || fail "no answer"
 grep -q ' page ' "$out" && fail "a page was shown"
-tail -n1 "$out" | grep -q ' end exit=0$' || fail "the program did not end"
+tail -n1 "$out" | grep -q ' end exit=0 ' || fail "the program did not end"
 echo "wizsim non-admin: ok"

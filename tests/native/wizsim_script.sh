@@ -17,7 +17,7 @@ grep -q '^ *2\.000 user "click BCancel" by=script$' "$out/text" || fail "no canc
 grep -q "dialog \"Etes-vous sûr de vouloir quitter l'application ?\"" "$out/text" || fail "no quit question"
 grep -q 'user "click BYes" by=autopilot' "$out/text" || fail "the autopilot did not answer"
 grep -q 'dialog answered Yes' "$out/text" || fail "no answer"
-tail -n1 "$out/text" | grep -q ' end exit=0$' || fail "the program did not end"
+tail -n1 "$out/text" | grep -q ' end exit=0 ' || fail "the program did not end"
 
 # The key page rule: the page is the script's, the question the autopilot's.
 "$bin" --world "$worlds/xp-key-road.json" --script "$scripts/cancel-on-key-page.txt" >"$out/text" ||
@@ -29,7 +29,7 @@ if grep -q ' page Page_WiFi_DataWep ' "$out/text"; then
     last=$(sed -n 's/^ *[0-9.]* page \(Page_[A-Za-z0-9_]*\) .*/\1/p' "$out/text" | tail -n1)
     [ "$last" = Page_WiFi_DataWep ] || fail "a page after the key page: $last"
 fi
-tail -n1 "$out/text" | grep -q ' end exit=0$' || fail "the program did not end"
+tail -n1 "$out/text" | grep -q ' end exit=0 ' || fail "the program did not end"
 
 # A script with an error: exit 1 and the line named.
 printf 'when page Page_Welcome shows do\n  click BNext\n' >"$out/bad.txt"

@@ -33,7 +33,7 @@ for p in $pages; do
     [ "$found" -ge "$pos" ] || fail "page $p is not on the road or comes back"
     pos=$found
 done
-tail -n1 "$out/text" | grep -q ' end exit=0$' || fail "the last line is not the end"
+tail -n1 "$out/text" | grep -q ' end exit=0 ' || fail "the last line is not the end"
 # The user quit: "Quitter" on the last page, or "Oui" to the quit question.
 if echo "$pages" | grep -qx Page_End_OK; then
     [ "$(echo "$pages" | tail -n1)" = Page_End_OK ] || fail "a page after Page_End_OK"
@@ -52,7 +52,8 @@ python3 - "$out/json" <<'PY' || fail "bad JSON lines"
 import json, sys
 events = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
 assert all("t" in e and "event" in e for e in events)
-assert events[-1] == {"t": events[-1]["t"], "event": "end", "exit": 0}, events[-1]
+assert events[-1]["event"] == "end" and events[-1]["exit"] == 0, events[-1]
+assert isinstance(events[-1]["loop_gap_ms"], int), events[-1]
 assert [e["name"] for e in events if e["event"] == "page"][0] == "Page_Welcome"
 PY
 echo "wizsim walk: ok ($(echo $pages | wc -w) pages)"

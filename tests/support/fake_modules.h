@@ -2,7 +2,9 @@
 // Stand-ins of the long-lived modules for tests of the pages and routes:
 // they answer what a test sets, and the Install helpers put them behind the
 // module factories as the program's assembly would.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,29 +15,52 @@
 
 namespace wiz::test {
 
+// A Wi-Fi manager that answers from its lists: WiFi_Initialize classifies
+// `aps` (or returns `init_result` when set) and the connection ends with
+// `connect_status`. Calls are written to `calls`, shared by the copies the
+// factory makes, so a test sees what every manager of a run was asked.
 struct FakeWiFiManager : wifi::WiFiManager {
     FakeWiFiManager(int networks = 1, int adapters = 1, bool skylet = false)
         : aps(static_cast<std::size_t>(networks), "PELLBOX"),
           devices(static_cast<std::size_t>(adapters), "WLAN"),
           skylet(skylet) {}
-    void SetCodeSiteSpeak(bool) override {}
-    void LinkLanguage(shell::LangDispatcher*) override {}
-    void Start_WiFiAPI() override { ++starts; }
-    void Stop_WiFiAPI() override { ++stops; }
+    void SetCodeSiteSpeak(bool on) override {
+        speak = on;
+        Log(on ? "SetCodeSiteSpeak on" : "SetCodeSiteSpeak off");
+    }
+    void LinkLanguage(shell::LangDispatcher* d) override {
+        dispatcher = d;
+        Log(d ? "LinkLanguage" : "LinkLanguage none");
+    }
+    void Start_WiFiAPI() override {
+        ++starts;
+        Log("Start_WiFiAPI");
+    }
+    void Stop_WiFiAPI() override {
+        ++stops;
+        Log("Stop_WiFiAPI");
+    }
     bool SkyletNeeded() const override { return skylet; }
     const std::vector<std::string>& DeviceList() const override { return devices; }
     int NbWiFiDevice() const override { return static_cast<int>(devices.size()); }
     int CurrWiFiDeviceIndex() const override { return index; }
+    // An adapter the manager cannot select leaves no selection.
     void SetCurrWiFiDeviceIndex(int i) override {
-        if (i >= 0 && i < NbWiFiDevice()) index = i;
+        Log("SetCurrWiFiDeviceIndex " + std::to_string(i));
+        index = i >= 0 && i < NbWiFiDevice() && selectable ? i : -1;
     }
     std::string CurrDeviceName() const override { return index >= 0 ? devices[index] : ""; }
     bool ModeUSBDongle() const override { return dongle; }
     const std::vector<std::string>& APListAll() const override { return aps; }
     const std::vector<std::string>& APList() const override { return aps; }
     const std::string& SelectedAP() const override { return selected; }
-    void SetSelectedAP(const std::string& ssid) override { selected = ssid; }
+    void SetSelectedAP(const std::string& ssid) override {
+        Log("SetSelectedAP " + ssid);
+        selected = ssid;
+    }
     int WiFi_Initialize() override {
+        Log("WiFi_Initialize");
+        if (init_result) return *init_result;
         if (devices.empty()) return wifi::kInitNoAdapter;
         if (aps.empty()) return wifi::kInitNoNetwork;
         if (aps.size() > 1) return wifi::kInitSeveralNetworks;
@@ -44,16 +69,28 @@ struct FakeWiFiManager : wifi::WiFiManager {
     }
     bool WiFi_Connection(wifi::TDHCPStatus& status) override {
         ++connections;
+        Log("WiFi_Connection");
         status = connect_status;
-        return connect_status == wifi::DHCP_OK;
+        return connect_status == wifi::DHCP_OK && !refuse_connection;
+    }
+    void Log(const std::string& call) {
+        if (calls) calls->push_back(call);
+        if (on_call) on_call(call);
     }
     std::vector<std::string> aps;
     std::vector<std::string> devices;
     bool skylet;
     bool dongle = false;
+    bool selectable = true;
     int index = 0;
     std::string selected;
+    std::optional<int> init_result;  // none: classify `aps`
     wifi::TDHCPStatus connect_status = wifi::DHCP_OK;
+    bool refuse_connection = false;  // stopped by the user as the address came
+    bool speak = false;
+    shell::LangDispatcher* dispatcher = nullptr;
+    std::shared_ptr<std::vector<std::string>> calls;
+    std::function<void(const std::string& call)> on_call;  // as each call comes
     int starts = 0;
     int stops = 0;
     int connections = 0;
@@ -96,9 +133,21 @@ struct FakeNetworkSetup : netconfig::NetworkSetup {
     std::vector<std::string> devices;
 };
 
-// The adapter page then finds a Wi-Fi manager with one adapter and one box network.
-inline void InstallFakeWiFiManager() {
-    wifi::WiFiManagerFactory::Install([] { return std::make_unique<FakeWiFiManager>(); });
+// The adapter page then finds a Wi-Fi manager made as `model` (by default
+// one adapter and one box network); every manager made writes its calls,
+// "made" first, to the list returned.
+inline std::shared_ptr<std::vector<std::string>> InstallFakeWiFiManager(FakeWiFiManager model = FakeWiFiManager{}) {
+    auto calls = std::make_shared<std::vector<std::string>>();
+    model.calls = calls;
+    wifi::WiFiManagerFactory::Install([model] {
+        auto made = std::make_unique<FakeWiFiManager>(model);
+        made->Log("made");
+        return made;
+    });
+    return calls;
 }
+
+// The Wi-Fi manager in its slot, when it is a fake one.
+inline FakeWiFiManager* SlotFakeWiFi() { return dynamic_cast<FakeWiFiManager*>(wifi::WiFiManagerSlot().Get()); }
 
 }  // namespace wiz::test

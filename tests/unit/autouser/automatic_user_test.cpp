@@ -73,6 +73,8 @@ protected:
 
 TEST_F(AutomaticUserTest, TypesTheWorldKeyTwiceThroughTheKeyHookThenGoesOn) {
     Start();
+    // The adapter page's Wi-Fi manager, whose connection succeeds.
+    wifi::WiFiManagerSlot().Put(std::make_unique<test::FakeWiFiManager>());
     Force("Page_WiFi_DataWep", true, false, true, false);
     auto* wep1 = M().MasterForm()->FindAs<ui::Edit>("Wep1");
     auto* wep1b = M().MasterForm()->FindAs<ui::Edit>("Wep1b");
@@ -177,7 +179,7 @@ TEST_F(AutomaticUserTest, TimedRulesRefusalsAndTheKeyboard) {
         "at second 5 do click BPrev; type Nowhere \"x\"; click BNext\n"
         "at second 10 do press Escape\n"
         "when dialog shows do press Enter\n");
-    test::InstallFakeWiFiManager();
+    test::InstallFakeWiFiManager(test::FakeWiFiManager(1, 2));  // two adapters: the list shows
     w->Advance(5000);
     // Hidden, unknown, then done.
     std::vector<Event> users = T().OfKind("user");

@@ -20,8 +20,9 @@ TEST(ScriptParser, TriggersOfEveryForm) {
         "when dialog shows do click BOK\n"
         "when dialog shows containing \"quitter l'application\" do click BNo\n"
         "at second 12.5 do press Escape\n"
-        "at 3 do press Enter\n");
-    ASSERT_EQ(s.rules.size(), 7u);
+        "at 3 do press Enter\n"
+        "when window FrmDialer shows the 2nd time do click Dialer_BCancel\n");
+    ASSERT_EQ(s.rules.size(), 8u);
     EXPECT_EQ(s.rules[0].trigger, T::Page);
     EXPECT_EQ(s.rules[0].page, "Page_WiFi_DataWep");
     EXPECT_EQ(s.rules[0].nth, 0);
@@ -35,6 +36,9 @@ TEST(ScriptParser, TriggersOfEveryForm) {
     EXPECT_EQ(s.rules[5].trigger, T::At);
     EXPECT_EQ(s.rules[5].at_ms, 12500u);
     EXPECT_EQ(s.rules[6].at_ms, 3000u);
+    EXPECT_EQ(s.rules[7].trigger, T::Window);
+    EXPECT_EQ(s.rules[7].page, "FrmDialer");
+    EXPECT_EQ(s.rules[7].nth, 2);
     EXPECT_TRUE(s.autopilot);
     EXPECT_EQ(s.think_ms, 800u);
 }
@@ -99,7 +103,8 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
         {"click BNext\n", 1, "unknown statement"},
         {"\nwhen page P shows click BNext\n", 2, "ordinal"},
         {"when page shows do click BNext\n", 1, "name is missing"},
-        {"when window shows do click X\n", 1, "'page' or 'dialog'"},
+        {"when window shows do click X\n", 1, "the window's name is missing"},
+        {"when form F shows do click X\n", 1, "'page', 'window' or 'dialog'"},
         {"when dialog shows containing do click X\n", 1, "text is missing"},
         {"at second soon do press Enter\n", 1, "seconds expected"},
         {"at 1.2345 do press Enter\n", 1, "seconds expected"},

@@ -7,6 +7,7 @@
 #include "wifi/profile.h"
 #include "shell/app_data.h"
 #include "pages_fixture.h"
+#include "support/fake_modules.h"
 
 namespace wiz::test {
 namespace {
@@ -17,15 +18,20 @@ constexpr const char* kWorldWep = R"({"program": {"parameters": ["-WEP"]}})";
 constexpr const char* kMsgEmpty = "Veuillez saisir votre Clé WIFI avant de continuer !";
 constexpr const char* kMsgEdit = "Veuillez saisir correctement votre Clé WIFI !";
 
+// The key page as the network page opens it, with the adapter page's Wi-Fi
+// manager (one adapter, one network, a connection that succeeds).
 struct KeyPage : PagesWizard {
-    explicit KeyPage(const std::string& world = "{}")
-        : PagesWizard(world), page(Page<TFm_WiFi_DataWep>("Page_WiFi_DataWep")) {
+    explicit KeyPage(const std::string& world = "{}", const std::function<void(SimWizard&)>& setup = {})
+        : PagesWizard(world, setup), page(Page<TFm_WiFi_DataWep>("Page_WiFi_DataWep")) {
         wifi::Profile = {};
-        // As the network page sends the user here.
+        auto manager = std::make_unique<FakeWiFiManager>();
+        wifi_manager = manager.get();
+        wifi::WiFiManagerSlot().Put(std::move(manager));
         Go("Page_WiFi_DataWep", true, false, true, false, true);
     }
     bool NextShown() { return M().BNext->Visible(); }
     TFm_WiFi_DataWep& page;
+    FakeWiFiManager* wifi_manager;
 };
 
 TEST(KeyEntryPage, ColoursAndNextFollowLengthAndConfirmation) {
@@ -73,6 +79,52 @@ TEST(KeyEntryPage, NextStoresTheKeyAsTypedAndNeverTracesIt) {
     EXPECT_EQ(k.page.Wep1->Text(), "MonSecret12");
     EXPECT_TRUE(k.NextShown());
     EXPECT_EQ(k.w.main->ActiveControl(), k.page.Wep1);
+}
+
+TEST(KeyEntryPage, NextConnectsAndAFailureLeadsToTheErrorPages) {
+    struct Case {
+        const char* name;
+        bool manager;
+        wifi::TDHCPStatus status;
+        bool stopped;  // the user stopped the progress window as the address came
+        bool ethernet_kit;
+        const char* page;
+        const char* buttons;
+        const char* cancel;
+    } cases[] = {
+        {"connected", true, wifi::DHCP_OK, false, true, "Page_2P", "-NC", "Annuler"},
+        {"no address, Ethernet kit", true, wifi::DHCP_None, false, true, "Page_WiFi2Eth_Error", "-NC", "Annuler"},
+        {"no address, no Ethernet kit", true, wifi::DHCP_None, false, false, "Page_WiFi_Cx_Error", "--C", "Quitter"},
+        {"failed, Ethernet kit", true, wifi::DHCP_Error, false, true, "Page_WiFi2Eth_Error", "-NC", "Annuler"},
+        {"failed, no Ethernet kit", true, wifi::DHCP_Error, false, false, "Page_WiFi_Cx_Error", "--C", "Quitter"},
+        {"stopped at the address", true, wifi::DHCP_OK, true, true, "Page_WiFi_Cx_Error", "--C", "Quitter"},
+        {"web check failed", true, wifi::HTTP_Error, false, true, "Page_WiFi_Cx_Error", "--C", "Quitter"},
+        {"no manager", false, wifi::DHCP_OK, false, true, "Page_WiFi2Eth_Error", "-NC", "Annuler"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyPage k("{}", [&](SimWizard& on) { on.pc.resources.strings[3000] = c.ethernet_kit ? "1" : "0"; });
+        shell::AppData.PlayerMode = shell::kPlayer2P;
+        k.wifi_manager->connect_status = c.status;
+        k.wifi_manager->refuse_connection = c.stopped;
+        if (!c.manager) wifi::WiFiManagerSlot().Reset();
+        k.page.Wep1->TypeText("MonSecret12");
+        k.page.Wep1b->TypeText("MonSecret12");
+        ASSERT_TRUE(k.M().BNext->UserClick());
+        EXPECT_EQ(k.w.ActivePage(), c.page);
+        std::string buttons;
+        buttons += k.M().BPrev->Visible() ? 'P' : '-';
+        buttons += k.M().BNext->Visible() ? 'N' : '-';
+        buttons += k.M().BCancel->Visible() ? 'C' : '-';
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(k.M().BCancel->Caption(), c.cancel);
+        if (c.manager) {
+            EXPECT_EQ(k.wifi_manager->connections, 1);
+        }
+        EXPECT_EQ(wifi::Profile.Key, "MonSecret12");
+        // The redirects are forced: the key page is not told it is left.
+        EXPECT_EQ(k.w.trace.Contains("Frame WiFi_DataWep : Event : OnExit"), c.page == std::string("Page_2P"));
+    }
 }
 
 TEST(KeyEntryPage, WpaRefusesShortKeysSilently) {

@@ -106,7 +106,9 @@ TEST(PageTexts, NetworkPageTextsAndPictureByRoad) {
 
 TEST(DeviceSelectorPage, NextFromWelcomeOpensItAndAFilledListNeedsASelection) {
     PagesWizard p;
-    InstallFakeWiFiManager();
+    FakeWiFiManager two_adapters;
+    two_adapters.devices = {"Carte B", "Carte A"};
+    InstallFakeWiFiManager(two_adapters);
     ASSERT_TRUE(p.M().BNext->UserClick());
     EXPECT_EQ(p.w.ActivePage(), "Page_WiFi_Device_Selector");
     EXPECT_EQ(p.user.wait_texts, std::vector<std::string>{"Analyse de votre système en cours..."});
@@ -115,15 +117,14 @@ TEST(DeviceSelectorPage, NextFromWelcomeOpensItAndAFilledListNeedsASelection) {
     EXPECT_FALSE(p.M().BNext->Visible());
 
     auto& page = p.Page<pages::TFm_WiFi_DeviceSelector>("Page_WiFi_Device_Selector");
-    EXPECT_TRUE(page.CanExit());  // empty list
-    page.CBX_NetDevice->AddItem("Carte B");
-    page.CBX_NetDevice->AddItem("Carte A");
-    EXPECT_EQ(page.CBX_NetDevice->Items()[0], "Carte B");  // kept in the managers' order
+    EXPECT_EQ(page.CBX_NetDevice->Items()[0], "Carte B");  // kept in the manager's order
     EXPECT_FALSE(page.CanExit());
     page.CBX_NetDevice->UserSelect(-1);  // a click beside the items
     EXPECT_FALSE(page.CanExit());
     page.CBX_NetDevice->UserSelect(1);
     EXPECT_TRUE(page.CanExit());
+    page.CBX_NetDevice->Clear();
+    EXPECT_TRUE(page.CanExit());  // an empty list
 }
 
 TEST(DeviceSelectorPage, AdapterAcceptedWhenNamedOrContainedByAnAcceptedDriver) {

@@ -146,5 +146,24 @@ TEST(SimLoop, StallAndTimeBoundAreLoopFailures) {
     EXPECT_THROW(loop.PumpedWait(2000), LoopFailure);
 }
 
+// Waits that pump the loop are no gap; a handler that only lets painting
+// through (a blocking wait) is, nested or not.
+TEST(SimLoop, LongestGapBetweenReturnsToThePump) {
+    SimLoop loop;
+    loop.StartTimer(100, false, [&] {
+        loop.PumpedWait(5000);
+        loop.WaitPaintOnly(300);
+    });
+    loop.StartTimer(200, false, [&] { loop.WaitPaintOnly(700); });  // runs inside the wait above
+    loop.StartTimer(9000, false, [&] { loop.Terminate(); });
+    loop.Run();
+    EXPECT_EQ(loop.LongestPumpGapMs(), 700u);
+
+    SimLoop idle;
+    idle.StartTimer(60000, false, [&] { idle.Terminate(); });
+    idle.Run();
+    EXPECT_EQ(idle.LongestPumpGapMs(), 0u);
+}
+
 }  // namespace
 }  // namespace wiz

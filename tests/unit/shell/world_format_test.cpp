@@ -50,6 +50,12 @@ TEST(WorldFormat, DocumentedExampleLoadsAsDescribed) {
     EXPECT_TRUE(pc.processes.table[1].exit_code_unreadable);
     EXPECT_TRUE(pc.processes.table[2].protected_);
     EXPECT_EQ(pc.processes.behaviours.at("setup.exe").runs_ms, 3000);
+    ASSERT_EQ(pc.radio.adapters.size(), 1u);
+    EXPECT_FALSE(pc.radio.adapters[0].dhcp);
+    EXPECT_EQ(pc.radio.adapters[0].configured.address, "192.168.1.20");
+    EXPECT_EQ(pc.wifi.IsNativeWIFI(), 1);
+    ASSERT_EQ(pc.radio.networks.size(), 1u);
+    EXPECT_TRUE(pc.radio.networks[0].box);
     EXPECT_EQ(pc.faults.Check("Registry.SetValue", "HKCU\\...\\Start Page"), 5);
     EXPECT_EQ(pc.faults.Check("Registry.SetValue", "HKCU\\...\\Start Page"), 0);  // once only
     EXPECT_EQ(pc.VirtualLoop()->PendingCount(), 1u);                              // the later start

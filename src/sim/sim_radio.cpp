@@ -1,0 +1,212 @@
+#include "sim/sim_radio.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "sim/sim_xml.h"
+
+namespace wiz::sim {
+
+namespace {
+
+bool SecurityFits(const RadioProfile& p, RadioSecurity security) {
+    switch (security) {
+        case RadioSecurity::Open: return SameText(p.authentication, "open") && SameText(p.encryption, "none");
+        case RadioSecurity::Wep:
+            // The library keeps the key of a pass-phrase profile as the WEP key
+            // of a WEP network (one template serves both kinds of key).
+            return ((SameText(p.authentication, "open") || SameText(p.authentication, "shared")) &&
+                    SameText(p.encryption, "WEP")) ||
+                   SameText(p.authentication, "WPAPSK");
+        case RadioSecurity::Wpa:
+            return (SameText(p.authentication, "WPAPSK") || SameText(p.authentication, "WPA2PSK")) &&
+                   (SameText(p.encryption, "TKIP") || SameText(p.encryption, "AES"));
+    }
+    return false;
+}
+
+// A stable link-local address for the adapter (169.254.1.0 to 169.254.254.255).
+std::string LinkLocalAddress(const RadioAdapter& adapter) {
+    std::uint32_t h = 2166136261u;
+    for (char c : adapter.guid + adapter.name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return "169.254." + std::to_string(1 + h % 254) + "." + std::to_string((h >> 8) % 256);
+}
+
+std::string TextOf(const XmlElement* e) { return e ? e->text : std::string(); }
+
+}  // namespace
+
+void SimRadio::Reset() {
+    adapters.clear();
+    networks.clear();
+    service_running = true;
+    direct = false;
+    native = false;
+    version = 412;
+    install_driver_succeeds = true;
+    options.clear();
+    storage_path.clear();
+    temporary.clear();
+    next_handle = 1;
+    released = false;
+}
+
+RadioAdapter* SimRadio::Adapter(std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < adapters.size() ? &adapters[index] : nullptr;
+}
+
+const RadioAdapter* SimRadio::Adapter(std::int32_t index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < adapters.size() ? &adapters[index] : nullptr;
+}
+
+const RadioNetwork* SimRadio::Network(const std::string& ssid) const {
+    for (const RadioNetwork& n : networks)
+        if (n.ssid == ssid) return &n;
+    return nullptr;
+}
+
+bool SimRadio::InRange(const RadioAdapter& adapter, const RadioNetwork& network) const {
+    if (network.signal <= 0) return false;
+    return adapter.sees_all || std::find(adapter.sees.begin(), adapter.sees.end(), network.ssid) != adapter.sees.end();
+}
+
+bool SimRadio::DirectMode() const {
+    auto it = options.find(0);
+    return direct || (it != options.end() && it->second == 1);
+}
+
+const std::vector<std::string>& SimRadio::Scan(RadioAdapter& adapter) {
+    adapter.last_scan.clear();
+    for (const RadioNetwork& n : networks)
+        if (InRange(adapter, n)) adapter.last_scan.push_back(n.ssid);
+    return adapter.last_scan;
+}
+
+bool SimRadio::Associate(RadioAdapter& adapter, const RadioProfile& profile, const RadioNetwork& network) {
+    Disassociate(adapter);
+    if (!SecurityFits(profile, network.security)) return false;
+    if (network.security != RadioSecurity::Open && profile.key != network.key) return false;
+    adapter.associated = network.ssid;
+    adapter.associated_profile = profile.name;
+    adapter.lease_since = Now();
+    adapter.lease_done = false;
+    return true;
+}
+
+void SimRadio::Disassociate(RadioAdapter& adapter) {
+    adapter.associated.clear();
+    adapter.associated_profile.clear();
+    adapter.lease_done = false;
+}
+
+void SimRadio::AssociateAtStart(RadioAdapter& adapter, const std::string& ssid) {
+    adapter.associated = ssid;
+    adapter.associated_profile.clear();
+    adapter.lease_since = Now();
+    adapter.lease_done = true;
+}
+
+void SimRadio::Configure(RadioAdapter& adapter, bool dhcp, const IpSettings& settings) {
+    bool switched_on = dhcp && !adapter.dhcp;
+    adapter.dhcp = dhcp;
+    adapter.configured = settings;
+    if (switched_on && !adapter.associated.empty()) {
+        adapter.lease_since = Now();
+        adapter.lease_done = false;
+    }
+}
+
+IpSettings SimRadio::CurrentIp(const RadioAdapter& adapter) const {
+    IpSettings none;
+    if (adapter.associated.empty()) return none;
+    if (!adapter.dhcp) return adapter.configured.address == "0.0.0.0" ? none : adapter.configured;
+    const RadioNetwork* network = Network(adapter.associated);
+    if (!network) return none;
+    // Elapsed time in the clock's own wrapping arithmetic; once the delay has
+    // passed the outcome stays, whatever the clock does later.
+    if (!adapter.lease_done) {
+        std::uint32_t elapsed = Now() - adapter.lease_since;
+        if (elapsed < network->dhcp_delay_ms) return none;
+        adapter.lease_done = true;
+    }
+    IpSettings s;
+    switch (network->dhcp) {
+        case RadioDhcp::Address: {
+            std::size_t index = 0;
+            while (index < adapters.size() && &adapters[index] != &adapter) ++index;
+            s.address = network->subnet + "." + std::to_string(100 + index % 150);
+            s.mask = "255.255.255.0";
+            s.gateway = network->subnet + ".1";
+            return s;
+        }
+        case RadioDhcp::LinkLocal:
+            s.address = LinkLocalAddress(adapter);
+            s.mask = "255.255.0.0";
+            return s;
+        case RadioDhcp::None: return none;
+    }
+    return none;
+}
+
+bool SimRadio::Usable(const std::string& address) {
+    return !address.empty() && address != "0.0.0.0" && !StartsWith(address, "169.254.");
+}
+
+std::optional<SimRadio::Link> SimRadio::BoxLink() const {
+    for (std::size_t i = 0; i < adapters.size(); ++i) {
+        const RadioAdapter& a = adapters[i];
+        const RadioNetwork* n = a.associated.empty() ? nullptr : Network(a.associated);
+        if (!n || !n->box) continue;
+        std::string address = CurrentIp(a).address;
+        if (Usable(address)) return Link{static_cast<std::int32_t>(i), a.name, a.associated, address};
+    }
+    return std::nullopt;
+}
+
+bool IsDottedNumbers(const std::string& text, int count) {
+    int parts = 0;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t dot = text.find('.', start);
+        std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 3) return false;
+        for (char c : part)
+            if (c < '0' || c > '9') return false;
+        if (std::stoi(part) > 255) return false;
+        ++parts;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return parts == count;
+}
+
+bool ReadProfileDocument(const std::string& document, RadioProfile* profile, std::string* error) {
+    XmlElement root;
+    if (!ParseXml(document, &root, error)) return false;
+    if (XmlLocalName(root.name) != "WLANProfile") {
+        *error = "the root element is not WLANProfile";
+        return false;
+    }
+    RadioProfile p;
+    p.name = TextOf(root.Child("name"));
+    p.ssid = TextOf(root.Find("SSIDConfig/SSID/name"));
+    if (p.name.empty()) {
+        *error = "the profile has no name";
+        return false;
+    }
+    if (p.ssid.empty()) {
+        *error = "the profile has no SSID name";
+        return false;
+    }
+    if (const XmlElement* mode = root.Child("connectionMode")) p.connection_mode = Trim(mode->text);
+    // Without a security part the profile is one for an open network.
+    const XmlElement* security = root.Find("MSM/security");
+    p.authentication = security ? Trim(TextOf(security->Find("authEncryption/authentication"))) : "open";
+    p.encryption = security ? Trim(TextOf(security->Find("authEncryption/encryption"))) : "none";
+    if (security) p.key = TextOf(security->Find("sharedKey/keyMaterial"));
+    p.document = document;
+    *profile = std::move(p);
+    return true;
+}
+
+}  // namespace wiz::sim
