@@ -191,6 +191,7 @@ TEST_F(WinWiFiLibraryPartialTest, TextsComeBackAsUtf8AndTheDhcpFlagThroughItsPoi
     EXPECT_EQ(library_.GetAdapterName(1, &name, kWiFiTextSize), 0);
     EXPECT_EQ(name, "USB");
     EXPECT_EQ(library_.GetAdapterName(2, &name, kWiFiTextSize), 0x7E000010);
+    EXPECT_EQ(name, "USB");  // a failed call gives nothing
 
     struct {
         int adapter;

@@ -8,8 +8,8 @@
 // kNoWorld, and one line says why on standard error (and to a debugger).
 //
 // Each export only converts: texts in code page 1252 on the library's side,
-// UTF-8 on the radio's; out buffers filled up to their size; no exception
-// ever leaves the library.
+// UTF-8 on the radio's; out buffers filled up to their size, and only when
+// the call succeeds; no exception ever leaves the library.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -115,9 +115,9 @@ I32 Forward(Call&& call) {
 std::string In(Text text) { return text ? wiz::Cp1252ToUtf8(text) : std::string(); }
 
 // A UTF-8 text into an 8-bit buffer of `size` bytes, cut to size - 1 and
-// zero-terminated.
-void Out(const std::string& utf8, Buffer buffer, I32 size) {
-    if (!buffer || size <= 0) return;
+// zero-terminated; nothing after a failed call.
+void Out(I32 status, const std::string& utf8, Buffer buffer, I32 size) {
+    if (wiz::platform::WiFiFailed(status) || !buffer || size <= 0) return;
     std::string bytes = wiz::Utf8ToCp1252(utf8);
     std::size_t n = std::min(bytes.size(), static_cast<std::size_t>(size - 1));
     std::memcpy(buffer, bytes.data(), n);
@@ -130,7 +130,7 @@ I32 ForwardText(Buffer buffer, I32 size, Call&& call) {
     return Forward([&](WiFiLibrary& radio) {
         std::string text;
         I32 status = call(radio, &text);
-        Out(text, buffer, size);
+        Out(status, text, buffer, size);
         return status;
     });
 }
@@ -193,10 +193,10 @@ WIZ_DLL_EXPORT I32 WINAPI GetAdapterIPInfo(I32 adapter, Buffer address, Buffer m
         std::string a, m, g;
         I32 flag = 0;
         I32 status = r.GetAdapterIPInfo(adapter, &a, &m, &g, &flag, size);
-        Out(a, address, size);
-        Out(m, mask, size);
-        Out(g, gateway, size);
-        if (dhcp) *dhcp = flag;
+        Out(status, a, address, size);
+        Out(status, m, mask, size);
+        Out(status, g, gateway, size);
+        if (dhcp && !wiz::platform::WiFiFailed(status)) *dhcp = flag;
         return status;
     });
 }
@@ -210,9 +210,9 @@ WIZ_DLL_EXPORT I32 WINAPI GetAdapterCurrentIPInfo(I32 adapter, Buffer address, B
     return Forward([&](WiFiLibrary& r) {
         std::string a, m, g;
         I32 status = r.GetAdapterCurrentIPInfo(adapter, &a, &m, &g, size);
-        Out(a, address, size);
-        Out(m, mask, size);
-        Out(g, gateway, size);
+        Out(status, a, address, size);
+        Out(status, m, mask, size);
+        Out(status, g, gateway, size);
         return status;
     });
 }

@@ -47,9 +47,10 @@ public:
     explicit OutText(std::int32_t size) : size_(size), bytes_(size > 0 ? static_cast<std::size_t>(size) : 1, '\0') {}
     char* Data() { return bytes_.data(); }
     std::int32_t Size() const { return size_; }
-    // Up to the first zero (or the end of the buffer), as UTF-8, into `out`.
-    void Give(std::string* out) const {
-        if (!out) return;
+    // Up to the first zero (or the end of the buffer), as UTF-8, into `out`;
+    // nothing after a failed call (the out values stay as they were).
+    void Give(std::int32_t status, std::string* out) const {
+        if (!out || platform::WiFiFailed(status)) return;
         std::size_t n = 0;
         while (n < bytes_.size() && bytes_[n] != '\0') ++n;
         *out = Cp1252ToUtf8(std::string_view(bytes_.data(), n));
@@ -160,7 +161,7 @@ std::int32_t WinWiFiLibrary::GetAdapterName(std::int32_t adapter, std::string* n
     if (!fn) return kWiFiLibraryMissing;
     OutText text(size);
     std::int32_t status = fn(adapter, text.Data(), text.Size());
-    text.Give(name);
+    text.Give(status, name);
     return status;
 }
 
@@ -169,7 +170,7 @@ std::int32_t WinWiFiLibrary::GetAdapterGUID(std::int32_t adapter, std::string* g
     if (!fn) return kWiFiLibraryMissing;
     OutText text(size);
     std::int32_t status = fn(adapter, text.Data(), text.Size());
-    text.Give(guid);
+    text.Give(status, guid);
     return status;
 }
 
@@ -180,10 +181,10 @@ std::int32_t WinWiFiLibrary::GetAdapterIPInfo(std::int32_t adapter, std::string*
     OutText a(size), m(size), g(size);
     std::int32_t flag = 0;
     std::int32_t status = fn(adapter, a.Data(), m.Data(), g.Data(), &flag, size);
-    a.Give(address);
-    m.Give(mask);
-    g.Give(gateway);
-    if (dhcp) *dhcp = flag;
+    a.Give(status, address);
+    m.Give(status, mask);
+    g.Give(status, gateway);
+    if (dhcp && !platform::WiFiFailed(status)) *dhcp = flag;
     return status;
 }
 
@@ -200,9 +201,9 @@ std::int32_t WinWiFiLibrary::GetAdapterCurrentIPInfo(std::int32_t adapter, std::
     if (!fn) return kWiFiLibraryMissing;
     OutText a(size), m(size), g(size);
     std::int32_t status = fn(adapter, a.Data(), m.Data(), g.Data(), size);
-    a.Give(address);
-    m.Give(mask);
-    g.Give(gateway);
+    a.Give(status, address);
+    m.Give(status, mask);
+    g.Give(status, gateway);
     return status;
 }
 
@@ -217,7 +218,7 @@ std::int32_t WinWiFiLibrary::GetAvailableNetworkName(std::int32_t adapter, std::
     if (!fn) return kWiFiLibraryMissing;
     OutText text(size);
     std::int32_t status = fn(adapter, network, text.Data(), text.Size());
-    text.Give(name);
+    text.Give(status, name);
     return status;
 }
 
@@ -226,7 +227,7 @@ std::int32_t WinWiFiLibrary::GetCurrentNetworkName(std::int32_t adapter, std::st
     if (!fn) return kWiFiLibraryMissing;
     OutText text(size);
     std::int32_t status = fn(adapter, text.Data(), text.Size());
-    text.Give(name);
+    text.Give(status, name);
     return status;
 }
 
@@ -241,7 +242,7 @@ std::int32_t WinWiFiLibrary::GetProfileName(std::int32_t adapter, std::int32_t p
     if (!fn) return kWiFiLibraryMissing;
     OutText text(size);
     std::int32_t status = fn(adapter, profile, text.Data(), text.Size());
-    text.Give(name);
+    text.Give(status, name);
     return status;
 }
 

@@ -7,7 +7,8 @@
 // or export makes the call return kWiFiLibraryMissing, with one trace line
 // (category "WiFiMan") per missing name.
 //
-// Texts are UTF-8 on this side and code page 1252 on the library's side.
+// Texts are UTF-8 on this side and code page 1252 on the library's side. Out
+// values are given only when the call succeeds.
 #include <string>
 #include <vector>
 

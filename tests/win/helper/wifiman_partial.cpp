@@ -3,7 +3,8 @@
 // GetAdapterCurrentIPInfo, LoadTmpProfileFromString, FreeAllResources, ...).
 //   - GetWIFIManagerVersion: 412; EnumerateAdapters: 2.
 //   - GetAdapterName: adapter 0 "Adaptateur réseau «Œuvre» 54 €", adapter 1
-//     "USB", in code page 1252; anything else 0x7E000010.
+//     "USB", in code page 1252; anything else writes a text and fails with
+//     0x7E000010.
 //   - GetAvailableNetworkName: a name of 300 letters 'a' + network index,
 //     cut to the buffer's size, as the library does.
 //   - GetAdapterIPInfo: adapter 0 on DHCP, adapter 1 static.
@@ -41,7 +42,10 @@ WIZ_DLL_EXPORT I32 WINAPI EnumerateAdapters() { return 2; }
 WIZ_DLL_EXPORT I32 WINAPI GetAdapterName(I32 adapter, char* name, I32 size) {
     if (adapter == 0) Copy("Adaptateur r\xE9seau \xAB\x8Cuvre\xBB 54 \x80", name, size);
     else if (adapter == 1) Copy("USB", name, size);
-    else return 0x7E000010;
+    else {
+        Copy("not an adapter", name, size);  // written, yet the call fails
+        return 0x7E000010;
+    }
     return 0;
 }
 
