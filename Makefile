@@ -42,7 +42,7 @@ test-asan: setup build-native-asan
 
 # The i686 programs are only built and checked (this kernel cannot run them).
 test-wine: setup build-mingw64 build-mingw32
-	@scripts/check-imports.sh build/mingw32/bin build/mingw32/bin/wifiman
+	@scripts/check-imports.sh build/mingw32/bin
 	@cd build/mingw64 && ctest --output-on-failure
 
 demo: setup build-mingw64

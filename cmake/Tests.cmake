@@ -53,7 +53,7 @@ else()
   add_executable(wiz_test_child ${CMAKE_SOURCE_DIR}/tests/win/helper/wiz_test_child.cpp)
   target_link_libraries(wiz_test_child PRIVATE wiz_win32)
   # A WiFiMan.dll with some of the library's exports, in a folder of its own
-  # (bin/wifiman_partial), never beside the test program.
+  # (bin/wifiman_partial; bin/ holds the stand-in).
   add_library(wifiman_partial SHARED ${CMAKE_SOURCE_DIR}/tests/win/helper/wifiman_partial.cpp)
   set_target_properties(wifiman_partial PROPERTIES OUTPUT_NAME WiFiMan PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/wifiman_partial
@@ -80,5 +80,5 @@ else()
   endforeach()
 
   add_test(NAME import_tables COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-imports.sh
-    ${CMAKE_BINARY_DIR}/bin ${CMAKE_BINARY_DIR}/bin/wifiman)
+    ${CMAKE_BINARY_DIR}/bin)
 endif()

@@ -1,7 +1,8 @@
-// The binding of the closed Wi-Fi library: no library beside the program
-// (every call reports it, a planted copy elsewhere is ignored), and a small
-// library of our own with only some of the exports (wifiman_partial.dll,
-// built as bin/wifiman_partial/WiFiMan.dll).
+// The binding of the closed Wi-Fi library: no library in its folder (every
+// call reports it, copies elsewhere are ignored), and a small library of our
+// own with only some of the exports (wifiman_partial.cpp, built as
+// bin/wifiman_partial/WiFiMan.dll). The default folder, the program's, is
+// tested with the stand-in beside win_tests.exe (win_wifiman_standin_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,14 +124,15 @@ private:
     std::wstring path_;
 };
 
-TEST_F(WinWiFiLibraryTest, WithoutTheLibraryBesideTheProgramEveryCallReportsItMissing) {
-    std::string beside = ProgramFolder() + "\\WiFiMan.dll";
-    ASSERT_FALSE(FileExists(beside)) << "this test needs no WiFiMan.dll beside " << beside;
+TEST_F(WinWiFiLibraryTest, WithoutTheLibraryInItsFolderEveryCallReportsItMissing) {
+    ScratchFolder empty("wiz_wifiman_none");
+    std::string looked_for = empty / "WiFiMan.dll";
     ASSERT_TRUE(FileExists(PartialFolder() + "\\WiFiMan.dll"));
-    // A library of the same name in the current folder and on PATH is not taken.
+    // A library of the same name beside the program (the stand-in), in the
+    // current folder and on PATH: none of them is taken.
     PlantedFolder planted(PartialFolder());
     {
-        WinWiFiLibrary library;
+        WinWiFiLibrary library(empty.Path());
         for (int round = 0; round < 2; ++round) {
             for (const Call& call : EveryCall()) {
                 std::string text = kUnchanged;
@@ -142,7 +144,7 @@ TEST_F(WinWiFiLibraryTest, WithoutTheLibraryBesideTheProgramEveryCallReportsItMi
     }
     // One line for the library, naming the file that was looked for.
     EXPECT_EQ(Lines("WiFiMan.dll"), 1u) << trace_.Dump();
-    EXPECT_EQ(Lines("not loaded from " + beside), 1u) << trace_.Dump();
+    EXPECT_EQ(Lines("not loaded from " + looked_for), 1u) << trace_.Dump();
 }
 
 class WinWiFiLibraryPartialTest : public WinWiFiLibraryTest {

@@ -1,6 +1,7 @@
-// Our stand-in WiFiMan.dll (bin/wifiman) through the real binding: the
-// simulated radio of a small world named by WIFIMAN_WORLD, the key road's
-// calls from the adapter to an address, and no radio without a usable world.
+// Our stand-in WiFiMan.dll (beside win_tests.exe) through the real binding,
+// which takes it from the program's folder: the simulated radio of a small
+// world named by WIFIMAN_WORLD, the key road's calls from the adapter to an
+// address, and no radio without a usable world.
 // The stand-in's clock is the real tick count: the address wait polls for at
 // most 5 s a network whose DHCP answers after 200 ms.
 #include <gtest/gtest.h>
@@ -88,13 +89,12 @@ protected:
         was_enabled_ = TraceLog::Enabled();
         TraceLog::SetEnabled(true);
         TraceLog::AddSink(&trace_);
-        ASSERT_NE(GetFileAttributesW(Wide(StandInFolder() + "\\WiFiMan.dll").c_str()), INVALID_FILE_ATTRIBUTES);
+        ASSERT_NE(GetFileAttributesW(Wide(ProgramFolder() + "\\WiFiMan.dll").c_str()), INVALID_FILE_ATTRIBUTES);
     }
     void TearDown() override {
         TraceLog::RemoveSink(&trace_);
         TraceLog::SetEnabled(was_enabled_);
     }
-    static std::string StandInFolder() { return ProgramFolder() + "\\wifiman"; }
 
     ScratchFolder scratch_{"wiz_standin_é"};
     MemoryTraceSink trace_;
@@ -104,9 +104,10 @@ protected:
 TEST_F(WinWiFiManStandInTest, KeyRoadFromTheAdapterToAnAddress) {
     WriteBytes(scratch_ / "monde é.json", kWorld);
     WorldVariable world(scratch_ / "monde é.json");
-    WinWiFiLibrary library(StandInFolder());
+    WinWiFiLibrary library;
 
     ASSERT_EQ(library.EnumerateAdapters(), 1);
+    EXPECT_EQ(trace_.Count("WiFiMan.dll loaded from " + ProgramFolder() + "\\WiFiMan.dll"), 1u) << trace_.Dump();
     std::string text;
     ASSERT_EQ(library.GetAdapterName(0, &text, kWiFiTextSize), 0);
     EXPECT_EQ(text, "Carte Wi-Fi intégrée");
@@ -156,7 +157,6 @@ TEST_F(WinWiFiManStandInTest, KeyRoadFromTheAdapterToAnAddress) {
 
     // The key went through the library and never into the trace.
     EXPECT_EQ(trace_.Dump().find(kBoxKey), std::string::npos) << trace_.Dump();
-    EXPECT_FALSE(trace_.lines.empty());  // the library's loading is traced
 }
 
 TEST_F(WinWiFiManStandInTest, WithoutAUsableWorldEveryCallFailsAndOneLineSaysWhy) {
@@ -181,7 +181,7 @@ TEST_F(WinWiFiManStandInTest, WithoutAUsableWorldEveryCallFailsAndOneLineSaysWhy
         SetStdHandle(STD_ERROR_HANDLE, err);
         {
             WorldVariable world(c.world);
-            WinWiFiLibrary library(StandInFolder());
+            WinWiFiLibrary library;
             std::string text = "unchanged";
             for (int round = 0; round < 2; ++round) {
                 std::int32_t status = library.EnumerateAdapters();
