@@ -34,6 +34,9 @@ struct FakeAdapter {
     // After a connection: the address it gets and how long that takes (-1: never).
     std::string lease = "192.168.1.20";
     std::int64_t lease_after_ms = 3000;
+    // When not empty, the leased address of each reading in turn, round and round.
+    std::vector<std::string> lease_cycle;
+    std::size_t readings = 0;
 };
 
 class FakeWiFiLibrary : public platform::WiFiLibrary {
@@ -124,7 +127,9 @@ public:
         FakeAdapter* ad = At(a);
         if (!ad) return kBadIndex;
         bool leased = !ad->associated.empty() && Loop().TickCount() >= ad->lease_at;
-        *address = leased ? ad->lease : "0.0.0.0";
+        std::string lease =
+            ad->lease_cycle.empty() ? ad->lease : ad->lease_cycle[ad->readings++ % ad->lease_cycle.size()];
+        *address = leased ? lease : "0.0.0.0";
         *mask = leased ? "255.255.255.0" : "0.0.0.0";
         *gateway = leased ? "192.168.1.254" : "0.0.0.0";
         return kOk;

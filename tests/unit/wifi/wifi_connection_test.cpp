@@ -177,6 +177,21 @@ TEST_F(WiFiConnectionTest, ALinkLocalAddressIsNoConnectionAndTheWaitGoesOnUntilT
     EXPECT_GE(lib.Count("DisconnectFromNetwork(0)"), 1u);
 }
 
+TEST_F(WiFiConnectionTest, ALinkLocalStatusIsAFailureOnlyAfterTenSeconds) {
+    // The association check reads a usable address, the status a link-local one.
+    lib.adapters[0].lease_cycle = {"192.168.1.20", "169.254.12.7"};
+    lib.adapters[0].lease_after_ms = 0;
+    Ready("60");
+    EXPECT_FALSE(Connect());
+    EXPECT_EQ(status, wifi::DHCP_Error);
+    ASSERT_TRUE(user->ok_enabled_at);
+    // Turns at 1 s to 9 s wait on; the turn at 10 s ends it.
+    EXPECT_GE(*user->ok_enabled_at, t0 + 1100 + 10000);
+    EXPECT_LT(*user->ok_enabled_at, t0 + 1100 + 11000);
+    EXPECT_TRUE(Traced("DHCP Error"));
+    EXPECT_EQ(user->dhcp_state, shell::kDialerStepFailed);
+}
+
 TEST_F(WiFiConnectionTest, AlreadyAssociatedTheAdapterIsDisconnectedFirstThenPauses) {
     FakeAdapter& a = lib.adapters[0];
     a.associated = "Neighbour";
