@@ -53,6 +53,8 @@ struct Row {
     bool dialer_failed;                 // the progress window showed the failure picture
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 // Runs keep their trace lines here.
 class TracedRun : public ::testing::Test {
 protected:
@@ -83,6 +85,12 @@ SimRunResult RunRow(const Row& row) {
     return RunOnWorld(o);
 }
 
+// Some trace line holds the text.
+bool Traced(const MemoryTraceSink& sink, const std::string& text) {
+    return std::any_of(sink.lines.begin(), sink.lines.end(),
+                       [&](const TraceLine& l) { return l.text.find(text) != std::string::npos; });
+}
+
 bool Shown(const std::vector<std::string>& pages, const std::string& page) {
     return std::find(pages.begin(), pages.end(), page) != pages.end();
 }
@@ -101,10 +109,10 @@ TEST_P(KeyRoad, PagesConnectionAndTrace) {
                                        << (at < row.in_order.size() ? row.in_order[at] : "") << "\n"
                                        << t.Dump();
     for (const std::string& p : row.never) EXPECT_FALSE(Shown(pages, p)) << p << "\n" << t.Dump();
-    for (const std::string& line : row.trace) EXPECT_TRUE(trace_.Contains(line)) << line << "\n" << trace_.Dump();
+    for (const std::string& line : row.trace) EXPECT_TRUE(Traced(trace_, line)) << line << "\n" << trace_.Dump();
     EXPECT_EQ(t.Mentions("window", "frame 2"), row.dialer_failed) << t.Dump();
     // The key never reaches the trace nor the transcript.
-    EXPECT_FALSE(trace_.Contains(kKey));
+    EXPECT_FALSE(Traced(trace_, kKey));
     EXPECT_EQ(t.Dump().find(kKey), std::string::npos);
 }
 
@@ -177,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
             "", "", {},
             {"Page_Welcome", "Page_WiFi_DataWep", "Page_WiFi2Eth_Error"},
             {"Page_Check"},
-            {"DHCP Error"},
+            {"DHCP None"},  // a link-local address is no connection: the wait runs to its end
             true},
         Row{"UserStopsTheConnection", "", "", "when window FrmDialer shows do wait 2000; click Dialer_BCancel\n", {},
             {"Page_Welcome", "Page_WiFi_DataWep", "Page_WiFi2Eth_Error"},
@@ -270,7 +278,7 @@ TEST_F(KeyRoadFaults, EachLibraryCallFailingInTurn) {
         EXPECT_TRUE(Shown(r.transcript.PageSequence(), c.ends_on)) << r.transcript.Dump();
         if (std::string(c.ends_on) != "Page_Check")
             EXPECT_FALSE(Shown(r.transcript.PageSequence(), "Page_Check")) << r.transcript.Dump();
-        if (*c.trace) EXPECT_TRUE(trace_.Contains(c.trace)) << trace_.Dump();
+        if (*c.trace) EXPECT_TRUE(Traced(trace_, c.trace)) << trace_.Dump();
     }
 }
 
