@@ -9,6 +9,7 @@
 #include "shell/application.h"
 #include "shell/crash_report.h"
 #include "app/main_form.h"
+#include "app/modules.h"
 
 namespace wiz::app {
 
@@ -80,6 +81,7 @@ bool RunMessageLoop() {
 
 int RunWizconnect() {
     if (!ClaimInstance()) return 0;
+    InstallModules();
     // The name is given up last, whichever way the run ends.
     struct InstanceGuard {
         ~InstanceGuard() { ReleaseInstance(); }

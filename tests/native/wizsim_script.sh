@@ -9,11 +9,11 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; cat "$out/text"; exit 1; }
 
-# Cancel a few seconds in, wherever the user is: the quit question comes, the
+# Cancel on the key page (the road takes a few seconds to get there): the quit question comes, the
 # autopilot answers it, and the program ends.
-printf 'at second 2 do click BCancel\n' >"$out/cancel.txt"
+printf 'at second 7 do click BCancel\n' >"$out/cancel.txt"
 "$bin" --world "$worlds/xp-key-road.json" --script "$out/cancel.txt" >"$out/text" || fail "exit status $?"
-grep -q '^ *2\.000 user "click BCancel" by=script$' "$out/text" || fail "no cancel at second 2"
+grep -q '^ *7\.000 user "click BCancel" by=script$' "$out/text" || fail "no cancel at second 7"
 grep -q "dialog \"Etes-vous sûr de vouloir quitter l'application ?\"" "$out/text" || fail "no quit question"
 grep -q 'user "click BYes" by=autopilot' "$out/text" || fail "the autopilot did not answer"
 grep -q 'dialog answered Yes' "$out/text" || fail "no answer"

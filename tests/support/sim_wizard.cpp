@@ -6,6 +6,8 @@
 #include "netconfig/network_setup.h"
 #include "shell/form_dialer.h"
 #include "shell/main_window_links.h"
+#include "wifi/force_ndis_latch.h"
+#include "wifi/profile.h"
 #include "wifi/wifi_manager.h"
 #include "wps/wps_manager.h"
 #include "wizard/frame_manager.h"
@@ -28,6 +30,8 @@ void ResetGlobals() {
     shell::AppData = shell::TAppData{};
     shell::Application.SetTitle("");
     wifi::WiFiManagerSlot().Reset();
+    wifi::ResetForceNDISLatch();
+    wifi::Profile = wifi::TProfile{};
     wps::WpsManagerSlot().Reset();
     box::BoxStatusReaderSlot().Reset();
     wifi::WiFiManagerFactory::Install(nullptr);

@@ -1,0 +1,21 @@
+#include "app/modules.h"
+
+#include <memory>
+
+#include "wifi/tdm_wifi_mgr_ng.h"
+#include "wizard/frame_manager.h"
+
+namespace wiz::app {
+
+void InstallModules() {
+    wifi::WiFiManagerFactory::Install([] {
+        auto manager = std::make_unique<wifi::TDM_WiFi_Mgr_NG>();
+        // The connection guards itself against navigation meanwhile.
+        manager->OnButtonsProtection = [](bool on) {
+            if (wizard::TFm_Frame_Manager* pages = wizard::FrameManager()) pages->Buttons_Protection(on);
+        };
+        return manager;
+    });
+}
+
+}  // namespace wiz::app

@@ -1,0 +1,58 @@
+#include "wifi/profile_template.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "base/text.h"
+
+namespace wiz::wifi {
+
+std::string XmlEscape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string FillProfileTemplate(const std::string& document, const std::string& profile_name, const std::string& ssid,
+                                const std::string& key) {
+    const std::array<std::pair<std::string_view, std::string>, 3> fields = {{
+        {"%profilename%", XmlEscape(profile_name)},
+        {"%SSID%", XmlEscape(ssid)},
+        {"%key%", XmlEscape(key)},
+    }};
+    std::string out;
+    out.reserve(document.size() + key.size() + 2 * ssid.size());
+    std::size_t pos = 0;
+    while (pos < document.size()) {
+        // The nearest placeholder from here (the placeholders are ASCII, so a
+        // match covers exactly their length).
+        std::size_t best = std::string::npos;
+        const std::pair<std::string_view, std::string>* hit = nullptr;
+        for (const auto& field : fields) {
+            std::size_t at = FindText(document, field.first, pos);
+            if (at < best) {
+                best = at;
+                hit = &field;
+            }
+        }
+        if (!hit) break;
+        out.append(document, pos, best - pos);
+        out += hit->second;
+        pos = best + hit->first.size();
+    }
+    if (pos < document.size()) out.append(document, pos, std::string::npos);
+    return out;
+}
+
+}  // namespace wiz::wifi

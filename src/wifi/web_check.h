@@ -1,0 +1,52 @@
+#pragma once
+// The web check of the address wait's HTTP mode: a GET of the test page
+// through the PC's HTTP slice, whose outcome arrives through the loop.
+// Destroying the check aborts a request under way.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/http.h"
+
+namespace wiz {
+class TraceChannel;
+}
+
+namespace wiz::wifi {
+
+// Outcomes (the manager's HTTPTestResult).
+inline constexpr std::uint8_t kWebNone = 0;
+inline constexpr std::uint8_t kWebAnswered = 1;
+inline constexpr std::uint8_t kWebFailed = 3;
+
+// The bound of one request.
+inline constexpr std::uint32_t kWebCheckTimeoutMs = 10000;
+
+class WebCheck : public platform::HttpObserver {
+public:
+    explicit WebCheck(TraceChannel& trace) : trace_(trace) {}
+    ~WebCheck() override;
+    WebCheck(const WebCheck&) = delete;
+    WebCheck& operator=(const WebCheck&) = delete;
+
+    std::string URL;
+
+    // Starts a GET of URL (agent "[-=WinHTTP Telyx=-]", any type, kept
+    // alive). A request that cannot start fails at once.
+    void Read();
+    // The request is under way.
+    bool Busy() const;
+    // Gives up a request under way (no event comes after): it failed.
+    void Abandon();
+    // kWebNone until the last request ended, then kWebAnswered or kWebFailed.
+    std::uint8_t Result() const { return result_; }
+
+    void OnRequestDone(const platform::HttpOutcome& outcome) override;
+
+private:
+    TraceChannel& trace_;
+    std::uint8_t result_ = kWebNone;
+    std::unique_ptr<platform::HttpTransfer> transfer_;
+};
+
+}  // namespace wiz::wifi

@@ -1,0 +1,169 @@
+#pragma once
+// The Wi-Fi manager on the simulated PC with the recording Wi-Fi library and
+// HTTP in place of the radio and the web, in virtual time; a user who
+// watches the progress window and presses its buttons.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/loop_scope.h"
+#include "base/sim_loop.h"
+#include "shell/app_data.h"
+#include "shell/form_dialer.h"
+#include "shell/form_wait.h"
+#include "support/fake_wifi_library.h"
+#include "support/sim_wizard.h"
+#include "ui/ui_host.h"
+#include "wifi/profile.h"
+#include "wifi/profile_template.h"
+#include "wifi/tdm_wifi_mgr_ng.h"
+
+namespace wiz::test {
+
+// A key with every character XML treats apart.
+inline const std::string kWiFiKey = "Kq7&Zp<2Lm\"9'>x";
+
+inline FakeAdapter MakeAdapter(const std::string& name, std::vector<std::string> networks = {}) {
+    FakeAdapter a;
+    a.name = name;
+    a.networks = std::move(networks);
+    return a;
+}
+
+// Watches the progress window every 50 ms: what it shows, and the buttons a
+// user presses.
+class DialerUser {
+public:
+    explicit DialerUser(SimLoop& loop) : loop_(loop) {
+        timer_.Start(loop_, 50, true, [this] { Look(); });
+    }
+    // Press "Arrêter..." at this time (virtual ms) or as soon after as it is enabled.
+    std::optional<std::uint64_t> stop_at;
+    // Press OK this long after it became enabled.
+    std::uint64_t ok_after_ms = 2000;
+
+    bool shown = false;
+    std::string device, network;
+    int max = -1;
+    std::vector<int> positions;  // the bar's positions, each change once
+    int dhcp_state = -1;         // the last state picture of the address step
+    bool cancel_enabled_seen = false;
+    std::optional<std::uint64_t> ok_enabled_at, ok_pressed_at, stop_pressed_at;
+
+private:
+    void Look() {
+        auto* d = dynamic_cast<shell::TFrmDialer*>(shell::DialerSlot());
+        if (!d) return;
+        shown = shown || d->Visible();
+        device = d->Dialer_EDeviceName->Caption();
+        network = d->Dialer_EAPName->Caption();
+        max = d->PB_DHCP->Max();
+        // The bar counts once the address step is under way (a button enabled).
+        bool counting = d->Dialer_BCancel->Enabled() || d->Dialer_BOK->Enabled();
+        if (counting && (positions.empty() || positions.back() != d->PB_DHCP->Position()))
+            positions.push_back(d->PB_DHCP->Position());
+        if (d->Dialer_Img_DHCP->GetBitmap()) dhcp_state = d->Dialer_Img_DHCP->ActivePicture();
+        cancel_enabled_seen = cancel_enabled_seen || d->Dialer_BCancel->Enabled();
+        std::uint64_t now = loop_.Now();
+        if (stop_at && !stop_pressed_at && now >= *stop_at && d->Dialer_BCancel->Enabled()) {
+            stop_pressed_at = now;
+            d->Dialer_BCancel->Click();
+        }
+        if (d->Dialer_BOK->Enabled()) {
+            if (!ok_enabled_at) ok_enabled_at = now;
+            if (!ok_pressed_at && now >= *ok_enabled_at + ok_after_ms) {
+                ok_pressed_at = now;
+                d->Dialer_BOK->Click();
+            }
+        }
+    }
+    SimLoop& loop_;
+    ScopedTimer timer_;
+};
+
+// The wait window's showings: when, with which text, and when it went.
+class WaitWindowWatch : public ui::UiObserver {
+public:
+    explicit WaitWindowWatch(SimLoop& loop) : loop_(loop) { ui::AddObserver(this); }
+    ~WaitWindowWatch() override { ui::RemoveObserver(this); }
+    void OnFormShown(ui::Form& form, bool) override {
+        if (shell::TFormWait* wait = shell::FormWait(); wait && &form == wait)
+            shown.push_back({loop_.Now(), wait->HTML_Text_Wait->Caption()});
+    }
+    void OnFormHidden(ui::Form& form) override {
+        if (shell::TFormWait* wait = shell::FormWait(); wait && &form == wait) hidden.push_back(loop_.Now());
+    }
+    struct Showing {
+        std::uint64_t ms;
+        std::string text;
+    };
+    std::vector<Showing> shown;
+    std::vector<std::uint64_t> hidden;
+
+private:
+    SimLoop& loop_;
+};
+
+class WiFiMgrTest : public ::testing::Test {
+protected:
+    // A run that would hang fails at this bound instead.
+    static constexpr std::uint64_t kBoundMs = 2ull * 3600 * 1000;
+
+    WiFiMgrTest() {
+        w.pc.VirtualLoop()->SetBound(kBoundMs);
+        ThePc().wifi = &lib;
+        ThePc().http = &http;
+        shell::AppData.IsSeven = true;
+        shell::AppData.PathExe = "C:\\Program Files\\Pellbox\\";
+        shell::AppData.AppDataDir = "C:\\Users\\Jean\\AppData\\Roaming\\Pellbox\\Configuration WiFi Pellbox";
+        lib.adapters.push_back(MakeAdapter("Intel(R) WiFi Link 5100", {"Pellbox_1A2B", "Neighbour"}));
+        wifi::SetProfileKey(kWiFiKey);
+    }
+    ~WiFiMgrTest() override {
+        m.reset();
+        shell::FreeFrmDialers();
+        shell::Close_FormWait();
+    }
+    // No line ever carries the key, nor anything the secrets had to hide.
+    void TearDown() override {
+        for (const TraceLine& l : w.trace.lines) {
+            EXPECT_EQ(l.text.find(kWiFiKey), std::string::npos) << l.text;
+            EXPECT_EQ(l.text.find(wifi::XmlEscape(kWiFiKey)), std::string::npos) << l.text;
+            EXPECT_EQ(l.text.find("<secret>"), std::string::npos) << l.text;
+        }
+    }
+
+    wifi::TDM_WiFi_Mgr_NG& Make() {
+        m = std::make_unique<wifi::TDM_WiFi_Mgr_NG>();
+        m->SetCodeSiteSpeak(true);
+        m->OnButtonsProtection = [this](bool on) { protection.push_back(on); };
+        return *m;
+    }
+    wifi::TDM_WiFi_Mgr_NG& Started() {
+        Make().Start_WiFiAPI();
+        return *m;
+    }
+    // Sets a string of the manager's table.
+    void Set(const std::string& key, const std::string& value) { m->LangModule.Set(shell::kStrings, key, value); }
+    std::uint64_t Now() { return w.pc.VirtualLoop()->Now(); }
+    bool Traced(const std::string& text) const { return w.trace.Contains(text); }
+    // Lines equal to `text` among those from index `from` on.
+    std::size_t CountSince(std::size_t from, const std::string& text) const {
+        std::size_t n = 0;
+        for (std::size_t i = from; i < w.trace.lines.size(); ++i) n += w.trace.lines[i].text == text ? 1 : 0;
+        return n;
+    }
+    std::string Dump() const { return w.trace.Dump(); }
+
+    SimWizard w;
+    FakeWiFiLibrary lib;
+    FakeHttp http;
+    std::unique_ptr<wifi::TDM_WiFi_Mgr_NG> m;
+    std::vector<bool> protection;
+};
+
+}  // namespace wiz::test
