@@ -219,8 +219,8 @@ std::size_t ParseTrigger(const std::vector<Token>& t, int n, Rule* r) {
             r->trigger = page ? Rule::Trigger::Page : Rule::Trigger::Window;
             ++i;
             if (i >= t.size() || t[i].Is("shows"))
-                throw ScriptError(n, page ? "when page: the page's name is missing"
-                                          : "when window: the window's name is missing");
+                throw ScriptError(
+                    n, page ? "when page: the page's name is missing" : "when window: the window's name is missing");
             r->page = t[i++].text;
             need("shows");
             if (i < t.size() && t[i].Is("the")) ++i;

@@ -31,7 +31,7 @@ private:
     Performer& performer_;
     Autopilot& autopilot_;
     Script script_;
-    std::map<std::string, int> shown_;  // lower-case page name -> times shown
+    std::map<std::string, int> shown_;          // lower-case page name -> times shown
     std::map<std::string, int> windows_shown_;  // lower-case window name -> times shown
     std::vector<ScopedTimer> at_timers_;
     int firings_ = 0;

@@ -300,8 +300,6 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
 
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
-void SimPc::Install() {
-    InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance, &wifi, &http});
-}
+void SimPc::Install() { InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance, &wifi, &http}); }
 
 }  // namespace wiz::sim
