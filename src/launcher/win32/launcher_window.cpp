@@ -1,5 +1,6 @@
 #include "launcher_window.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "launcher_system.h"
