@@ -41,6 +41,7 @@ void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
     }
     CodeSite.Send("URL", url);
     ReaderBusy = true;
+    outcome_pending_ = true;
     platform::Http* http = ThePc().http;
     platform::WinError e = http ? http->Get(request, this, &client_) : platform::kHttpCannotConnect;
     if (e != platform::kErrorSuccess) {
@@ -65,6 +66,11 @@ void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
         CodeSite.Error("HTTP Get TimeOut (5s)");
         ReaderBusy = false;
         if (client_) client_->Abort();
+    } else if (outcome_pending_ && client_) {
+        // The document ended at the end of a wait step: its outcome is the
+        // next event on the loop; take it before the client closes.
+        Loop().ProcessMessages();
+        if (alive.expired()) return;
     }
     ReaderBusy = false;
     // Closing the client ends its events.
@@ -93,6 +99,7 @@ void TDM_BoxTools::OnDocEnd() {
 
 void TDM_BoxTools::OnRequestDone(const platform::HttpOutcome& outcome) {
     ReaderBusy = false;
+    outcome_pending_ = false;
     LastGetOK = outcome.error == platform::kErrorSuccess;
     if (!LastGetOK)
         CodeSite.Error("HTTP RequestDone Error = " + std::to_string(outcome.error) +

@@ -58,6 +58,8 @@ private:
     std::string Str(const std::string& key) const { return LangModule.GetConfigString(key); }
 
     std::unique_ptr<platform::HttpTransfer> client_;
+    // The request under way has not reported its outcome yet.
+    bool outcome_pending_ = false;
     // The body of the request under way, from its OnDocBegin to its OnDocEnd.
     std::unique_ptr<std::string> receive_;
     // Expires with the reader: a wait learns whether it still exists.

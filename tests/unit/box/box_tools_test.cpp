@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "HTTP Get TimeOut (5s)", 5000, 5500},
         FetchCase{"answer just inside the bound", R"({"box": {"delay_ms": 4900}})", true, true, true, true, "", 4900,
                   5000},
+        FetchCase{"answer at the end of a wait step", R"({"box": {"delay_ms": 500}})", true, true, true, true, "",
+                  500, 1000},
         FetchCase{"HTTP error page", R"({"box": {"http_status": 500}})", true, true, false, false, "", 150, 500},
         FetchCase{"page of the world, lower-case value",
                   R"({"box": {"status_page": "sCmConnectivityState = 'operational';\nsInternetConnectivityState = 'allowed';\n"}})",
