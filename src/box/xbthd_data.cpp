@@ -10,7 +10,9 @@ using K = PageKey::Kind;
 PageKey Text(const char* name, std::string D::*field, const char* fallback = "") {
     return {name, K::Text, fallback, field, nullptr, nullptr};
 }
-PageKey Flag(const char* name, bool D::*field, const char* when) { return {name, K::Flag, when, nullptr, field, nullptr}; }
+PageKey Flag(const char* name, bool D::*field, const char* when) {
+    return {name, K::Flag, when, nullptr, field, nullptr};
+}
 PageKey Stream(const char* name, TStreamData D::*field) { return {name, K::Stream, "", nullptr, nullptr, field}; }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct TXBTHD_Data {
     bool InternetAllowed = false;  // "sInternetConnectivityState"
     bool CmOperational = false;    // "sCmConnectivityState"
     TStreamData DSChannel0, DSChannel1, DSChannel2, USChannel;
-    std::string iHttpWanPort, iHttpLanPort, sCmCert, sCmMac, sMtaMac, sWanMac, sLanMac, sUsbMac, sCmIp, sMtaIp,
-        sWanIp, sLanIp, sWifiX1Ip, sWifiX2Ip, sWifiX3Ip, sDmzIp, sWanDefaultGw, sWanDns;
+    std::string iHttpWanPort, iHttpLanPort, sCmCert, sCmMac, sMtaMac, sWanMac, sLanMac, sUsbMac, sCmIp, sMtaIp, sWanIp,
+        sLanIp, sWifiX1Ip, sWifiX2Ip, sWifiX3Ip, sDmzIp, sWanDefaultGw, sWanDns;
     bool NetworkDHCP = false;  // "sNetworkSetting"
     bool AutoDns = false;      // "iAutoDns"
     std::string sManullyDns, sStaticIp;
@@ -37,8 +37,7 @@ struct TXBTHD_Data {
     bool WifiX1Enabled = false;  // "iWifiX1Enabled"
     std::string sWifiX1ESSID;
     bool WifiX1HideSSID = false;  // "iWifiX1HideSSID"
-    std::string sWifiX1BeaconType, sWifiX1WEPEncryption, sWifiX1WEPKey1, sWifiX1WPAEncryption,
-        sWifiX1WPADefaultKey;
+    std::string sWifiX1BeaconType, sWifiX1WEPEncryption, sWifiX1WEPKey1, sWifiX1WPAEncryption, sWifiX1WPADefaultKey;
     bool WifiX1ACLEnable = false;   // "iWifiX1ACLEnable"
     bool WifiX1DhcpEnable = false;  // "iWifiX1DhcpEnable"
     std::string sWifiX1DhcpPool;
@@ -49,9 +48,9 @@ struct TXBTHD_Data {
     std::array<bool, 10> Leds{};
 };
 
-inline constexpr std::array<const char*, 10> kLedNames = {
-    "ledpower", "ledinternet", "ledinternetamber", "ledwlan", "ledvoip1",
-    "ledvoip2", "ledlan1",     "ledlan2",          "ledlan3", "ledlan4"};
+inline constexpr std::array<const char*, 10> kLedNames = {"ledpower", "ledinternet", "ledinternetamber", "ledwlan",
+                                                          "ledvoip1", "ledvoip2",    "ledlan1",          "ledlan2",
+                                                          "ledlan3",  "ledlan4"};
 
 // The keys of the page, in the order they are read, each with where it goes.
 struct PageKey {

@@ -19,8 +19,7 @@ std::string DefaultBoxStatusPage(bool line_up, bool internet_up) {
         {"sSwVer", "THD-4.12.7"},
         {"sSysUptime", "0 days 02h:14m:37s"},
         {"sCurrentSysTime", "2011-06-14 10:32:05"},
-        {"sLedGetStatus", std::string("ledpower,on;ledinternet,") + on_off_internet +
-                              ";ledinternetamber," + amber +
+        {"sLedGetStatus", std::string("ledpower,on;ledinternet,") + on_off_internet + ";ledinternetamber," + amber +
                               ";ledwlan,on;ledvoip1,off;ledvoip2,off;ledlan1,on;ledlan2,off;ledlan3,off;ledlan4,off"},
         {"sInternetConnectivityState", internet_up ? "Allowed" : "NotAllowed"},
         {"sCmConnectivityState", line_up ? "Operational" : "NotSynchronized"},

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"apostrophes inside removed", "sSysName = 'l'box';", "lbox", false},
         LineCase{"spaces and CR trimmed", "   sSysName   = '  Salon';  \r\nsCmConnectivityState = 'Operational';\r\n",
                  "  Salon", true},
-        LineCase{"later line wins", "sCmConnectivityState = 'Operational';\nsCmConnectivityState = 'NotReady';",
-                 "<?>", false},
+        LineCase{"later line wins", "sCmConnectivityState = 'Operational';\nsCmConnectivityState = 'NotReady';", "<?>",
+                 false},
         LineCase{"later line wins, other way",
                  "sCmConnectivityState = 'NotReady';\nSCMCONNECTIVITYSTATE = 'Operational';", "<?>", true},
         LineCase{"no value lines", "<html><body>500 Internal Server Error</body></html>", "<?>", false}),
@@ -141,18 +141,16 @@ TEST_P(Channels, FillTheirRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, Channels,
-    ::testing::Values(ChannelCase{"1,402000000,QAM256,-2.1,38.9,Locked",
-                                  {"1", "402000000", "QAM256", "-2.1", "38.9", "Locked", "", ""},
-                                  ""},
-                      ChannelCase{"1,402000000,QAM256,-2.1,38.9,Locked,7,8",
-                                  {"1", "402000000", "QAM256", "-2.1", "38.9", "Locked", "7", "8"},
-                                  ""},
-                      ChannelCase{"1,2,3,4,5,6,7",
-                                  {"1", "2", "3", "4", "5", "6", "", ""},
-                                  "Data Stream : nb entrée incorrect"},
-                      ChannelCase{"1,2,3", {"", "", "", "", "", "", "", ""}, "Data Stream : nb entrée incorrect"},
-                      ChannelCase{"", {"", "", "", "", "", "", "", ""}, "Stream Data : Rien"},
-                      ChannelCase{"1,,2, ,3,4,5,6", {"1", "2", "3", "4", "5", "6", "", ""}, ""}));
+    ::testing::Values(
+        ChannelCase{
+            "1,402000000,QAM256,-2.1,38.9,Locked", {"1", "402000000", "QAM256", "-2.1", "38.9", "Locked", "", ""}, ""},
+        ChannelCase{"1,402000000,QAM256,-2.1,38.9,Locked,7,8",
+                    {"1", "402000000", "QAM256", "-2.1", "38.9", "Locked", "7", "8"},
+                    ""},
+        ChannelCase{"1,2,3,4,5,6,7", {"1", "2", "3", "4", "5", "6", "", ""}, "Data Stream : nb entrée incorrect"},
+        ChannelCase{"1,2,3", {"", "", "", "", "", "", "", ""}, "Data Stream : nb entrée incorrect"},
+        ChannelCase{"", {"", "", "", "", "", "", "", ""}, "Stream Data : Rien"},
+        ChannelCase{"1,,2, ,3,4,5,6", {"1", "2", "3", "4", "5", "6", "", ""}, ""}));
 
 TEST(PageParser, ChannelsUseThePagesItemSeparator) {
     SimWizard w;
@@ -200,8 +198,8 @@ TEST(PageParser, TheSimulatedBoxPageReadsAsItsBoxIs) {
             TXBTHD_Data d = Parse(sim::DefaultBoxStatusPage(line, internet));
             EXPECT_EQ(d.CmOperational, line);
             EXPECT_EQ(d.InternetAllowed, internet);
-            EXPECT_EQ(d.Leds[0], true);          // power
-            EXPECT_EQ(d.Leds[1], internet);      // Internet
+            EXPECT_EQ(d.Leds[0], true);      // power
+            EXPECT_EQ(d.Leds[1], internet);  // Internet
             EXPECT_EQ(d.DSChannel0.Fields[7], "0");
             EXPECT_EQ(d.USChannel.Fields[5], line ? "Ranged" : "NotRanged");
             EXPECT_EQ(d.sWifiESSID, "Pellbox_3F7C");

@@ -6,6 +6,7 @@
 #include "base/trace.h"
 #include "base/text.h"
 #include "box/tdm_box_tools.h"
+#include "shell/application.h"
 #include "sim/box_status_page.h"
 #include "support/sim_wizard.h"
 
@@ -83,17 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "HTTP Get TimeOut (5s)", 5000, 5500},
         FetchCase{"answer just inside the bound", R"({"box": {"delay_ms": 4900}})", true, true, true, true, "", 4900,
                   5000},
-        FetchCase{"answer at the end of a wait step", R"({"box": {"delay_ms": 500}})", true, true, true, true, "",
-                  500, 1000},
+        FetchCase{"answer at the end of a wait step", R"({"box": {"delay_ms": 500}})", true, true, true, true, "", 500,
+                  1000},
         FetchCase{"HTTP error page", R"({"box": {"http_status": 500}})", true, true, false, false, "", 150, 500},
-        FetchCase{"page of the world, lower-case value",
-                  R"({"box": {"status_page": "sCmConnectivityState = 'operational';\nsInternetConnectivityState = 'allowed';\n"}})",
-                  true, true, true, true, "", 150, 500},
+        FetchCase{
+            "page of the world, lower-case value",
+            R"({"box": {"status_page": "sCmConnectivityState = 'operational';\nsInternetConnectivityState = 'allowed';\n"}})",
+            true, true, true, true, "", 150, 500},
         FetchCase{"page of the world, no space before the apostrophe",
-                  R"({"box": {"status_page": "sCmConnectivityState ='Operational';\n"}})", true, true, false, false,
-                  "", 150, 500},
-        FetchCase{"box renamed in the world only", R"({"box": {"host": "boite.lan"}})", true, false,
-                  false, false, "HTTP RequestDone Error = 12007", 0, 500}),
+                  R"({"box": {"status_page": "sCmConnectivityState ='Operational';\n"}})", true, true, false, false, "",
+                  150, 500},
+        FetchCase{"box renamed in the world only", R"({"box": {"host": "boite.lan"}})", true, false, false, false,
+                  "HTTP RequestDone Error = 12007", 0, 500}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& ch : n)
@@ -193,6 +195,22 @@ TEST(BoxTools, DestroyedMidRequestNothingArrivesAfter) {
     EXPECT_EQ(reader, nullptr);
     w.Advance(3000);  // the answer would be due: no event reaches the freed reader
     EXPECT_EQ(w.pc.VirtualLoop()->Now(), 4000u);
+}
+
+TEST(BoxTools, TheProgramEndingStopsTheWait) {
+    SimWizard w(R"({"box": {"delay_ms": 3000}})");
+    w.pc.box_link = [] { return true; };
+    TDM_BoxTools reader;
+    Timer quit(*w.pc.VirtualLoop(), 700);
+    quit.OnTimer = [&] {
+        quit.SetEnabled(false);
+        shell::Application.Terminate();
+    };
+    quit.SetEnabled(true);
+    EXPECT_FALSE(reader.Process_QS_HTTP());
+    EXPECT_EQ(w.pc.VirtualLoop()->Now(), 1000u);  // the step under way, no more
+    EXPECT_FALSE(reader.ReaderBusy);
+    EXPECT_TRUE(reader.HTMLBox_Data.empty());
 }
 
 TEST(BoxTools, NoTraceLineHoldsAKeyFieldOfThePage) {
