@@ -10,6 +10,7 @@
 #include "shell/crash_report.h"
 #include "app/main_form.h"
 #include "app/modules.h"
+#include "box/box_status_reader.h"
 
 namespace wiz::app {
 
@@ -99,6 +100,12 @@ int RunWizconnect() {
         Application.Terminate();
         exit_code = 1;
     }
+    // The box status reader, for the whole run (the check page reads it);
+    // freed however the run ends.
+    struct ReaderGuard {
+        ReaderGuard() { box::BoxStatusReaderSlot().Create(); }
+        ~ReaderGuard() { box::BoxStatusReaderSlot().Reset(); }
+    } reader_guard;
     // The window stays hidden until the start-up timer shows it; an error in
     // that timer's handler ends the program.
     if (!Application.Terminated() && !RunMessageLoop()) exit_code = 1;
