@@ -30,7 +30,9 @@ EOF
 : >"$out/dispatcher.exe"
 "$E2E_ENV" run reg add 'HKLM\Software\Pellbox\Trace' /v DispatcherPath /d "$(winpath "$out/dispatcher.exe")" /f \
     /reg:32 >/dev/null 2>&1 || fail "cannot set the trace kit's key"
-printf '[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n' >"$out/app/wizconnect.sil"
+# The box's status page is asked of loopback only (port 9: nothing listens there).
+printf '[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n[TDM_BoxTools]\n{stStrings}\nParam_URL_QS_Halvar=http://127.0.0.1:9/quickstatus.htm\n' \
+    >"$out/app/wizconnect.sil"
 
 WIFIMAN_WORLD=$(winpath "$out/radio.json") "$E2E_ENV" run "$out/app/wizconnect.exe" </dev/null >/dev/null 2>&1 &
 E2E_PID=$!
