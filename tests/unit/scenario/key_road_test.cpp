@@ -343,9 +343,12 @@ TEST_F(KeyRoadFaults, EachLibraryCallFailingInTurn) {
         SimRunResult r = RunRow(row);
         ASSERT_EQ(r.status, kRunEnded) << r.reason << "\n" << r.transcript.Dump();
         EXPECT_TRUE(Shown(r.transcript.PageSequence(), c.ends_on)) << r.transcript.Dump();
-        if (std::string(c.ends_on) != "Page_End_OK")
+        if (std::string(c.ends_on) != "Page_End_OK") {
             EXPECT_FALSE(Shown(r.transcript.PageSequence(), "Page_Check")) << r.transcript.Dump();
-        if (*c.trace) EXPECT_TRUE(Traced(trace_, c.trace)) << trace_.Dump();
+        }
+        if (*c.trace) {
+            EXPECT_TRUE(Traced(trace_, c.trace)) << trace_.Dump();
+        }
     }
 }
 
@@ -385,9 +388,8 @@ TEST_F(KeyRoadEnd, EndsWithTheFinishingActions) {
     const std::ptrdiff_t quit = IndexOf(t, "user", "action", "click BCancel");
     const std::ptrdiff_t start_page = IndexOf(t, "registry_set", "name", "Start Page");
     const std::ptrdiff_t shortcut_gone = IndexOf(t, "file_delete", "path", shortcut);
-    const std::ptrdiff_t assistant =
-        IndexOf(t, "program_started", "program",
-                "C:\\Program Files\\Pellbox\\WiFi\\../AssistantXB/AssistantXB_Netgear.exe");
+    const std::ptrdiff_t assistant = IndexOf(
+        t, "program_started", "program", "C:\\Program Files\\Pellbox\\WiFi\\../AssistantXB/AssistantXB_Netgear.exe");
     ASSERT_GE(quit, 0) << t.Dump();
     ASSERT_GE(start_page, 0) << t.Dump();
     ASSERT_GE(shortcut_gone, 0) << t.Dump();
@@ -417,8 +419,7 @@ TEST_F(KeyRoadEnd, WiFiWaitLastsTheSettingOrTenSeconds) {
         trace_.lines.clear();
         test::ResetGlobals();
         const std::string settings = *k.setting ? std::string("Param_Delay_Wait4WiFi_XP_Sec=") + k.setting : "";
-        SimRunResult r =
-            RunRow(Row{"wait", "", "", "", {}, {}, {}, {}, false}, test::FakeBoxReader(false), settings);
+        SimRunResult r = RunRow(Row{"wait", "", "", "", {}, {}, {}, {}, false}, test::FakeBoxReader(false), settings);
         const Transcript& t = r.transcript;
         ASSERT_EQ(r.status, kRunEnded) << r.reason << "\n" << t.Dump();
         const std::vector<Event>& events = t.Events();
@@ -427,8 +428,8 @@ TEST_F(KeyRoadEnd, WiFiWaitLastsTheSettingOrTenSeconds) {
             if (events[i].kind == "wait_shown" && ContainsText(events[i].Text("text"), "liaison WiFi"))
                 shown = static_cast<std::ptrdiff_t>(i);
         ASSERT_GE(shown, 0) << t.Dump();
-        auto closed = std::find_if(events.begin() + shown, events.end(),
-                                   [](const Event& e) { return e.kind == "wait_closed"; });
+        auto closed =
+            std::find_if(events.begin() + shown, events.end(), [](const Event& e) { return e.kind == "wait_closed"; });
         ASSERT_NE(closed, events.end()) << t.Dump();
         EXPECT_EQ(closed->ms - events[shown].ms, k.wait_ms) << t.Dump();
         EXPECT_TRUE(t.Mentions("dialog", "quitter l'application")) << t.Dump();

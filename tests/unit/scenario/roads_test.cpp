@@ -52,7 +52,8 @@ MakeReader LineBackAtSecondCheck() {
 
 constexpr const char* kXpShortcut =
     "C:\\Documents and Settings\\Utilisateur\\Bureau\\Reprendre l'installation de la Pellbox THD.lnk";
-constexpr const char* kSevenShortcut = "C:\\Users\\Utilisateur\\Desktop\\Reprendre l'installation de la Pellbox THD.lnk";
+constexpr const char* kSevenShortcut =
+    "C:\\Users\\Utilisateur\\Desktop\\Reprendre l'installation de la Pellbox THD.lnk";
 constexpr const char* kStartPage = "http://portail.pellbox.example/";
 constexpr const char* kWifiTitle = "FIN DE LA CONFIGURATION WIFI";
 constexpr const char* kWifiText =
@@ -63,21 +64,22 @@ constexpr const char* kEthernetText =
     "l'Assistant Pellbox THD pour terminer l'installation de votre Pellbox THD.<BR><BR>Cliquez sur \" Quitter \".";
 
 struct Road {
-    const char* name;
-    const char* world;   // under examples/worlds/, or "default"
-    const char* script;  // under examples/scripts/, or ""
-    std::vector<std::string> arguments;
-    std::vector<std::string> in_order;  // pages that must be shown, in this order
-    std::vector<std::string> never;     // pages that must not be shown
-    std::string last_page;              // the page shown last ("" = no page at all)
-    std::string dialog;                 // a text one dialog must contain ("" = no dialog at all)
-    MakeReader box;                     // the box status reader (none: the program has none)
-    std::string check_sheet;            // the check page's explanation when the user first acts there
-    std::string end_title;              // the end page's title and text ("" = not shown)
-    std::string end_text;
-    bool start_page = false;            // the browser's start page is set as the program ends
-    std::string shortcut_deleted;       // the resume shortcut deleted ("" = none)
-    bool assistant = false;             // the installation assistant started with "-r"
+    const char* name = "";
+    const char* world = "";   // under examples/worlds/, or "default"
+    const char* script = "";  // under examples/scripts/, or ""
+    std::vector<std::string> arguments{};
+    std::vector<std::string> in_order{};  // pages that must be shown, in this order
+    std::vector<std::string> never{};     // pages that must not be shown
+    std::string last_page{};              // the page shown last ("" = no page at all)
+    std::string dialog{};                 // a text one dialog must contain ("" = no dialog at all)
+    MakeReader box{};                     // the box status reader (none: the program has none)
+    std::string check_sheet{};            // the check page's explanation when the user first acts there
+    std::string end_title{};              // the end page's title and text ("" = not shown)
+    std::string end_text{};
+    bool start_page = false;         // the browser's start page is set as the program ends
+    std::string shortcut_deleted{};  // the resume shortcut deleted ("" = none)
+    bool assistant = false;          // the installation assistant started with "-r"
+    bool wifi_wait = false;          // the check page waited for the Wi-Fi link first
 };
 
 void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
@@ -145,6 +147,7 @@ TEST_P(Roads, PagesInOrderAndAProperEnd) {
         if (e.Text("name") == "Page_End_OK") end_title = e.Text("title");
     EXPECT_EQ(end_title, road.end_title) << t.Dump();
     EXPECT_EQ(seen.end_text, road.end_text);
+    EXPECT_EQ(t.Mentions("wait_shown", "Attente de l'établissement de la liaison WiFi"), road.wifi_wait) << t.Dump();
 
     // What the program leaves on the PC.
     bool start_page = false, shortcut_deleted = false;
@@ -189,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
              .end_text = kWifiText,
              .start_page = true,
              .shortcut_deleted = kXpShortcut,
-             .assistant = true},
+             .assistant = true,
+             .wifi_wait = true},
         // Offer 3P: 2P, 3P, then the check; no assistant beside the program.
         Road{.name = "SevenOffer3P",
              .world = "seven.json",
@@ -201,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
              .end_title = kWifiTitle,
              .end_text = kWifiText,
              .start_page = true,
-             .shortcut_deleted = kSevenShortcut},
+             .shortcut_deleted = kSevenShortcut,
+             .wifi_wait = true},
         // No offer: the check follows the key page; no shortcut on this PC's desktop.
         Road{.name = "NoOfferNoEthernet",
              .world = "kit-without-ethernet.json",
@@ -212,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
              .box = Box(true),
              .end_title = kWifiTitle,
              .end_text = kWifiText,
-             .start_page = true},
+             .start_page = true,
+             .wifi_wait = true},
         Road{.name = "NoBoxStatusReader",
              .world = "xp-key-road.json",
              .script = "",
@@ -234,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
              .box = Box(false),
              .check_sheet = "TS_BoxError",
              .shortcut_deleted = kXpShortcut,
-             .assistant = true},
+             .assistant = true,
+             .wifi_wait = true},
         Road{.name = "LineDown",
              .world = "xp-key-road.json",
              .script = "",
@@ -245,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
              .box = Box(true, false),
              .check_sheet = "TS_ADSLError",
              .shortcut_deleted = kXpShortcut,
-             .assistant = true},
+             .assistant = true,
+             .wifi_wait = true},
         // Without the web the user may still go on with Next.
         Road{.name = "NoInternet",
              .world = "xp-key-road.json",
@@ -259,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
              .end_text = kWifiText,
              .start_page = true,
              .shortcut_deleted = kXpShortcut,
-             .assistant = true},
+             .assistant = true,
+             .wifi_wait = true},
         Road{.name = "RestartAfterTheLineCameBack",
              .world = "xp-key-road.json",
              .script = "restart-the-check.txt",
@@ -272,13 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
              .end_text = kWifiText,
              .start_page = true,
              .shortcut_deleted = kXpShortcut,
-             .assistant = true},
-        // No Wi-Fi adapter: the user takes the cable; the check skips the Wi-Fi wait.
+             .assistant = true,
+             .wifi_wait = true},
+        // No Wi-Fi adapter: the user takes the cable (one adapter, already set up: no choice to
+        // make); the check skips the Wi-Fi wait.
         Road{.name = "EthernetRoad",
              .world = "no-wifi-adapter.json",
              .script = "take-the-cable.txt",
-             .in_order = {"Page_Welcome", "Page_WiFi2Eth_Error", "Page_Eth_Info", "Page_Eth_DeviceSelector",
-                          "Page_2P", "Page_Check", "Page_End_OK"},
+             .in_order = {"Page_Welcome", "Page_WiFi2Eth_Error", "Page_Eth_Info", "Page_2P", "Page_Check",
+                          "Page_End_OK"},
              .never = {"Page_WiFi_DataWep", "Page_3P", "Page_WiFi_SSID_Error"},
              .last_page = "Page_End_OK",
              .box = Box(true),
