@@ -26,11 +26,15 @@ cat >"$out/radio.json" <<EOF
   }
 }
 EOF
-# Tracing on for the road's run: the trace kit's key and an override file.
+# The box's web server on 127.0.0.1 (an ephemeral port), line and Internet up.
+start_boxserver "$out/box"
+# Tracing on for the road's run (the trace kit's key and the override file,
+# which also points the box status reader at the box server).
 : >"$out/dispatcher.exe"
 "$E2E_ENV" run reg add 'HKLM\Software\Pellbox\Trace' /v DispatcherPath /d "$(winpath "$out/dispatcher.exe")" /f \
     /reg:32 >/dev/null 2>&1 || fail "cannot set the trace kit's key"
-printf '[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n' >"$out/app/wizconnect.sil"
+printf '[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n\n[TDM_BoxTools]\n{stStrings}\nParam_URL_QS_Halvar=%s\n' \
+    "http://127.0.0.1:$BOX_PORT/quickstatus.htm" >"$out/app/wizconnect.sil"
 
 WIFIMAN_WORLD=$(winpath "$out/radio.json") "$E2E_ENV" run "$out/app/wizconnect.exe" </dev/null >/dev/null 2>&1 &
 E2E_PID=$!
