@@ -7,7 +7,7 @@
 JOBS ?= $(shell nproc)
 PRESETS := native native-asan mingw64 mingw32
 
-.PHONY: all setup build test test-native test-asan test-wine demo clean art gallery
+.PHONY: all setup build test test-native test-asan test-wine demo demo-boxchooser clean art gallery
 # Each step builds or tests with every core already: steps run one at a time.
 .NOTPARALLEL:
 
@@ -47,6 +47,10 @@ test-wine: setup build-mingw64 build-mingw32
 
 demo: setup build-mingw64
 	@scripts/demo.sh
+
+# The launcher boxchooser.exe, its INI file naming the wizard on the simulated PC.
+demo-boxchooser: setup build-mingw64
+	@scripts/demo.sh boxchooser
 
 art:
 	@scripts/check-art.sh --write

@@ -9,7 +9,7 @@ if(NOT CMAKE_CROSSCOMPILING)
   list(TRANSFORM mkart_sources PREPEND ${CMAKE_SOURCE_DIR}/tools/mkart/)
   add_executable(unit_tests ${unit_sources} ${support_sources} ${mkart_sources})
   target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${GEN} ${CMAKE_SOURCE_DIR}/tools)
-  target_link_libraries(unit_tests PRIVATE wiz_autouser wiz_gtest_main)
+  target_link_libraries(unit_tests PRIVATE wiz_autouser boxchooser_core wiz_gtest_main)
   target_compile_definitions(unit_tests PRIVATE WIZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_compile_definitions(unit_tests PRIVATE WIZ_ENCIPHERED_TABLE="${enciphered_txt}")
   # The cipher is checked against libgcrypt's Blowfish (libgcrypt20-dev, from scripts/setup.sh).

@@ -6,6 +6,12 @@
 #   Without one it runs on a private Xvfb: the automatic user walks the road,
 #   every page shown is saved, and the pictures land in out/demo as PNG.
 # WIZCONNECT_WORLD may name another world file (default: the built-in one).
+#
+# scripts/demo.sh boxchooser (make demo-boxchooser): the launcher boxchooser.exe
+#   in out/boxchooser/, its INI file naming wizconnect_sim.exe beside it. With a
+#   display you click its kit zone (the wizard starts) or its quit zone;
+#   without one its window is saved as out/boxchooser/boxchooser.png and the
+#   quit zone is pressed.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 env_sh=$here/scripts/wine-env.sh
@@ -18,6 +24,8 @@ limit=${WIZ_DEMO_SECONDS:-240}
 idle_limit=${WIZ_DEMO_IDLE_SECONDS:-60}
 
 [ -f "$exe" ] || { echo "demo: $exe is missing (make build-mingw64)" >&2; exit 1; }
+what=${1:-wizard}
+case $what in wizard | boxchooser) ;; *) echo "usage: $0 [boxchooser]" >&2; exit 2 ;; esac
 
 headless=1
 if [ -n "${DISPLAY:-}" ] && [ "${WIZ_DEMO_HEADLESS:-}" != 1 ]; then
@@ -32,6 +40,37 @@ fi
 trap '"$env_sh" stop >/dev/null 2>&1' EXIT
 trap 'exit 130' INT TERM
 "$env_sh" start || { echo "demo: the Wine environment did not start" >&2; exit 1; }
+
+if [ "$what" = boxchooser ]; then
+  bin=$(dirname "$exe")
+  out=$here/out/boxchooser
+  for f in boxchooser.exe uidrive.exe; do
+    [ -f "$bin/$f" ] || { echo "demo: $bin/$f is missing (make build-mingw64)" >&2; exit 1; }
+  done
+  rm -rf "$out" && mkdir -p "$out"
+  cp "$bin/boxchooser.exe" "$exe" "$out/"
+  printf '[NetGear]\r\nInstall=%s\r\nParam=\r\n' "$(basename "$exe")" >"$out/boxchooser.ini"
+  export BOXCHOOSER_TRACE="Z:${out//\//\\}\\trace.txt"
+  if [ $headless = 0 ]; then
+    echo "demo: boxchooser opens on $DISPLAY; its kit zone starts the wizard on the simulated PC, the grey one quits."
+    "$env_sh" run "$out/boxchooser.exe"
+    exit $?
+  fi
+  eval "$("$env_sh" env)"
+  "$env_sh" run "$out/boxchooser.exe" </dev/null >"$out/wine.log" 2>&1 &
+  pid=$!
+  "$env_sh" run "$bin/uidrive.exe" timeout:30 "wait:Pellbox Sélecteur" >/dev/null || { echo "demo: no launcher window" >&2; exit 1; }
+  sleep 1  # painted
+  win=$(xdotool search --name '^Pellbox Sélecteur$' | head -1)
+  where=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
+  # The window's outline: the screen outside it becomes transparent.
+  import -window root -crop "653x484$where" +repage -transparent black "$out/boxchooser.png"
+  "$env_sh" run "$bin/uidrive.exe" timeout:30 "click:Quitter" "gone:Pellbox Sélecteur" >/dev/null
+  wait "$pid"
+  [ -s "$out/boxchooser.png" ] || { echo "demo: no picture of the launcher" >&2; exit 1; }
+  echo "demo: the launcher's window: $out/boxchooser.png"
+  exit 0
+fi
 
 if [ $headless = 0 ]; then
   echo "demo: the wizard opens on $DISPLAY, on the simulated PC (world: $WIZCONNECT_WORLD)."

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The page gallery: the wizard (wizconnect_sim.exe) under Wine on the built-in simulated PC
-# walks every page through forced switches (examples/scripts/every-page.txt)
-# and saves a picture of each; the pictures land as PNG in the output folder
-# (default docs/pages) with a README.md listing the pages and their titles.
+# The page gallery: the wizard (wizconnect_sim.exe) under Wine walks the roads
+# of several example worlds with the automatic user, then reaches the pages no
+# road reaches yet through forced switches (examples/scripts/every-page.txt),
+# and saves a picture of each page as a user first sees it; the pictures land
+# as PNG in the output folder (default docs/pages) with a README.md listing the
+# pages, their titles and how each was reached.
 #   scripts/gallery.sh [OUT_DIR]
 # With WIZ_WINE_DIR naming a started Wine environment (the tests' one) the run
 # uses it; otherwise the script starts and stops its own.
@@ -10,7 +12,6 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 env_sh=$here/scripts/wine-env.sh
 exe=${WIZ_GALLERY_EXE:-$here/build/mingw64/bin/wizconnect_sim.exe}
-script=$here/examples/scripts/every-page.txt
 dest=${1:-$here/docs/pages}
 limit=${WIZ_GALLERY_SECONDS:-180}
 
@@ -25,24 +26,46 @@ if [ -z "${WIZ_WINE_DIR:-}" ] || [ ! -f "$WIZ_WINE_DIR/state.env" ]; then
 fi
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
-mkdir -p "$work/bmp"
-export WIZCONNECT_WORLD=default WIZCONNECT_AUTOPILOT=1
-export WIZCONNECT_SCRIPT=$(winpath "$script")
-export WIZCONNECT_SCREENSHOTS=$(winpath "$work/bmp")
-export WIZCONNECT_TRANSCRIPT=$(winpath "$work/transcript.txt")
-
-"$env_sh" run "$exe" </dev/null >"$work/wine.log" 2>&1 &
-pid=$!
-for i in $(seq 1 $((limit * 5))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$pid" 2>/dev/null; then
-    kill $(ps -o pid= --ppid "$pid") "$pid" 2>/dev/null
-    echo "gallery: the run did not end within $limit s" >&2
-    cat "$work/transcript.txt" >&2 2>/dev/null
-    exit 1
-fi
-wait "$pid"
-status=$?
-[ "$status" = 0 ] || { echo "gallery: wizconnect_sim.exe ended with status $status" >&2; cat "$work/wine.log" >&2; exit 1; }
+# The runs, in order: each a world (examples/worlds/, or "default") and a
+# script (examples/scripts/, or "-" for the automatic user alone). Real roads
+# first; the last run reaches through forced switches only the pages that no
+# road reaches yet. A page's picture is its first showing.
+runs=(
+    "two-adapters-two-boxes.json -"
+    "wrong-key.json to-ethernet.txt"
+    "wrong-key-no-ethernet.json -"
+    "no-box-network.json -"
+    "no-wifi-adapter-no-ethernet.json -"
+    "default every-page.txt"
+)
+export WIZCONNECT_AUTOPILOT=1
+r=0
+for run in "${runs[@]}"; do
+    r=$((r + 1))
+    set -- $run
+    world=$1 run_script=$2
+    dir=$work/run$r
+    mkdir -p "$dir/bmp"
+    if [ "$world" = default ]; then export WIZCONNECT_WORLD=default
+    else export WIZCONNECT_WORLD=$(winpath "$here/examples/worlds/$world"); fi
+    if [ "$run_script" = - ]; then unset WIZCONNECT_SCRIPT
+    else export WIZCONNECT_SCRIPT=$(winpath "$here/examples/scripts/$run_script"); fi
+    export WIZCONNECT_SCREENSHOTS=$(winpath "$dir/bmp")
+    export WIZCONNECT_TRANSCRIPT=$(winpath "$dir/transcript.txt")
+    echo "$world $run_script" >"$dir/run"
+    "$env_sh" run "$exe" </dev/null >"$dir/wine.log" 2>&1 &
+    pid=$!
+    for i in $(seq 1 $((limit * 5))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill $(ps -o pid= --ppid "$pid") "$pid" 2>/dev/null
+        echo "gallery: the run on $world did not end within $limit s" >&2
+        cat "$dir/transcript.txt" >&2 2>/dev/null
+        exit 1
+    fi
+    wait "$pid"
+    status=$?
+    [ "$status" = 0 ] || { echo "gallery: wizconnect_sim.exe on $world ended with status $status" >&2; cat "$dir/wine.log" >&2; exit 1; }
+done
 
 # The first picture of each page, in the order shown; the mask colour
 # (outside the window's shape) becomes transparent. No time stamps in the
@@ -51,24 +74,29 @@ rm -rf "$dest" && mkdir -p "$dest"
 {
     echo "# The pages of wizconnect.exe"
     echo
-    echo "Made by \`make gallery\` (scripts/gallery.sh): wizconnect.exe under Wine on the built-in simulated"
-    echo "PC, every page reached through a forced switch (examples/scripts/every-page.txt). The buttons are"
-    echo "those a route to the page shows; what a page shows depends on the PC (lists, names) and on the"
-    echo "road that led there."
+    echo "Made by \`make gallery\` (scripts/gallery.sh): wizconnect.exe under Wine on simulated PCs. Each page"
+    echo "is shown as a user reaches it, on a road of an example world (examples/worlds/) with the automatic"
+    echo "user: its buttons, lists and details are those of that road. Pages that no road reaches yet come"
+    echo "through a forced switch on the built-in world (examples/scripts/every-page.txt); their buttons are"
+    echo "those a route to the page would show."
     echo
-    echo "| # | Page | Title |"
-    echo "|---|---|---|"
+    echo "| # | Page | Title | Reached |"
+    echo "|---|---|---|---|"
 } >"$dest/README.md"
 n=0
-for bmp in "$work"/bmp/*.bmp; do
-    [ -e "$bmp" ] || continue
-    page=$(basename "$bmp" .bmp); page=${page#*-}
-    [ -e "$dest/$page.png" ] && continue
-    convert "$bmp" -transparent '#FF00FF' -strip -define png:exclude-chunks=date,time "$dest/$page.png" ||
-        { echo "gallery: cannot convert $bmp" >&2; exit 1; }
-    title=$(grep -m1 -o " page $page title=\"[^\"]*\"" "$work/transcript.txt" | sed 's/.*title="\(.*\)"/\1/')
-    n=$((n + 1))
-    echo "| $n | [$page]($page.png) | $title |" >>"$dest/README.md"
+for dir in $(ls -d "$work"/run* | sort -V); do
+    set -- $(cat "$dir/run")
+    if [ "$2" = every-page.txt ]; then how="forced switch"; else how="road on \`$1\`"; fi
+    for bmp in "$dir"/bmp/*-Page_*.bmp; do
+        [ -e "$bmp" ] || continue
+        page=$(basename "$bmp" .bmp); page=${page#*-}
+        [ -e "$dest/$page.png" ] && continue
+        convert "$bmp" -transparent '#FF00FF' -strip -define png:exclude-chunks=date,time "$dest/$page.png" ||
+            { echo "gallery: cannot convert $bmp" >&2; exit 1; }
+        title=$(grep -m1 -o " page $page title=\"[^\"]*\"" "$dir/transcript.txt" | sed 's/.*title="\(.*\)"/\1/')
+        n=$((n + 1))
+        echo "| $n | [$page]($page.png) | $title | $how |" >>"$dest/README.md"
+    done
 done
-[ "$n" -gt 0 ] || { echo "gallery: no page was saved" >&2; cat "$work/wine.log" >&2; exit 1; }
+[ "$n" -gt 0 ] || { echo "gallery: no page was saved" >&2; exit 1; }
 echo "gallery: $n pages in $dest"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "box/tdm_box_tools.h"
 #include "wifi/tdm_wifi_mgr_ng.h"
 #include "wizard/frame_manager.h"
 
@@ -16,6 +17,7 @@ void InstallModules() {
         };
         return manager;
     });
+    box::BoxStatusReaderFactory::Install([] { return std::make_unique<box::TDM_BoxTools>(); });
 }
 
 }  // namespace wiz::app

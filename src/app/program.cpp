@@ -5,6 +5,7 @@
 
 #include "base/event_loop.h"
 #include "base/trace.h"
+#include "box/box_status_reader.h"
 #include "platform/pc.h"
 #include "shell/application.h"
 #include "shell/crash_report.h"
@@ -99,6 +100,12 @@ int RunWizconnect() {
         Application.Terminate();
         exit_code = 1;
     }
+    // The box status reader lives for the whole run; it is freed once the main window has closed.
+    struct BoxReaderGuard {
+        ~BoxReaderGuard() { box::BoxStatusReaderSlot().Reset(); }
+    } box_reader_guard;
+    if (main && !Application.Terminated() && !box::BoxStatusReaderSlot().Create())
+        StartTrace().Warning("None Box Status Reader");
     // The window stays hidden until the start-up timer shows it; an error in
     // that timer's handler ends the program.
     if (!Application.Terminated() && !RunMessageLoop()) exit_code = 1;

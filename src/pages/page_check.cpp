@@ -5,6 +5,7 @@
 #include "pages/page_parts.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
 #include "shell/tools.h"
 #include "wizard/frame_manager.h"
@@ -16,6 +17,12 @@ namespace {
 constexpr std::int32_t kDefaultWait4WiFiSec = 10;
 constexpr std::uint32_t kAttemptPauseMs = 1000;
 constexpr std::uint32_t kBeforeEndMs = 2000;
+
+// The reader for the call at hand (it lives for the whole run, but is never kept across a wait).
+box::BoxStatusReader* Reader() { return box::BoxStatusReaderSlot().Get(); }
+
+// The reader's calls wait through the loop: a quit answered meanwhile ends the page's work.
+bool Ending() { return shell::Application.Terminated(); }
 
 ui::TabSheet* AddSheet(ui::PageControl& pc, const char* name, const char* text_name, const char* text) {
     ui::TabSheet& sheet = pc.AddSheet(name);
@@ -95,8 +102,7 @@ bool TFm_Check::CanEnter() {
         CodeSite.Send("NONE Process Wait4WiFi (Ethernet)");
         return true;
     }
-    box::BoxStatusReader* reader = box::BoxStatusReaderSlot().Get();
-    if (!reader) {
+    if (!Reader()) {
         // Nothing to wait for: the check itself reports the box as silent.
         CodeSite.Error("NONE Process Wait4WiFi (None Box Status Reader)");
         return true;
@@ -108,7 +114,8 @@ bool TFm_Check::CanEnter() {
     bool answered = false;
     int attempts = 0;
     do {
-        answered = reader->Process_QS_HTTP();
+        box::BoxStatusReader* reader = Reader();
+        answered = reader && reader->Process_QS_HTTP();
         ++attempts;
         if (!shell::PumpedWait(kAttemptPauseMs)) return false;  // the program is ending
     } while (!answered && Loop().TickCount() - t0 < delay);
@@ -167,9 +174,10 @@ void TFm_Check::DoOnAfterDisplay(ui::Control* sender) {
     ShowRow(BoxRow(), "CheckBox_Processing");
 
     // Step 1: the box answers (without a reader nothing can answer).
-    box::BoxStatusReader* reader = box::BoxStatusReaderSlot().Get();
-    if (!reader) CodeSite.Error("None Box Status Reader");
-    if (!reader || !reader->Process_QS_HTTP()) {
+    if (!Reader()) CodeSite.Error("None Box Status Reader");
+    const bool box_ok = Reader() && Reader()->Process_QS_HTTP();
+    if (Ending()) return;
+    if (!box_ok) {
         CodeSite.Warning("Check Box : Error");
         SetRow(BoxRow(), "CheckBox_Error", "Warning");
         ShowFailure(TS_BoxError);
@@ -180,7 +188,9 @@ void TFm_Check::DoOnAfterDisplay(ui::Control* sender) {
     ShowRow(LineRow(), "CheckADSL_Processing");
 
     // Step 2: the box's line is up.
-    if (!reader->CheckADSL()) {
+    const bool line_ok = Reader() && Reader()->CheckADSL();
+    if (Ending()) return;
+    if (!line_ok) {
         CodeSite.Warning("Check ADSL : Error");
         SetRow(LineRow(), "CheckADSL_Error", "Warning");
         ShowFailure(TS_ADSLError);
@@ -191,7 +201,9 @@ void TFm_Check::DoOnAfterDisplay(ui::Control* sender) {
     ShowRow(WebRow(), "CheckWeb_Processing");
 
     // Step 3: the web is reachable.
-    if (reader->CheckWeb()) {
+    const bool web_ok = Reader() && Reader()->CheckWeb();
+    if (Ending()) return;
+    if (web_ok) {
         SetRow(WebRow(), "CheckWeb_Ok", "Check_OK");
         if (!shell::PumpedWait(kBeforeEndMs)) return;  // the program is ending
         if (m) {

@@ -12,6 +12,7 @@ namespace {
 struct UrlHost {
     std::string host;
     int port = 80;
+    std::string path = "/";
 };
 
 // "port" digits of 1 to 65535 (anything else: -1).
@@ -35,7 +36,12 @@ bool ParseUrl(const std::string& text, UrlHost* out) {
         else if (scheme != "http") return false;
         url.erase(0, scheme_end + 3);
     }
-    std::string authority = url.substr(0, url.find_first_of("/?#"));
+    std::size_t authority_end = url.find_first_of("/?#");
+    std::string authority = url.substr(0, authority_end);
+    if (authority_end != std::string::npos && url[authority_end] == '/') {
+        std::string rest = url.substr(authority_end);
+        out->path = rest.substr(0, rest.find_first_of("?#"));
+    }
     std::size_t at = authority.rfind('@');
     if (at != std::string::npos) authority.erase(0, at + 1);
     std::size_t colon = authority.rfind(':');
@@ -118,6 +124,12 @@ std::string HttpReasonPhrase(int status) {
     }
 }
 
+std::string HttpErrorPage(int status) {
+    std::string reason = HttpReasonPhrase(status);
+    std::string title = std::to_string(status) + (reason.empty() ? "" : " " + reason);
+    return "<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1></body></html>\n";
+}
+
 const SimWebSite* SimHttp::FindSite(const std::string& host, int port) const {
     for (const SimWebSite& site : sites) {
         std::string name = site.host;
@@ -156,6 +168,11 @@ WinError SimHttp::Get(const HttpRequest& request, HttpObserver* observer, std::u
         // Whether the site can be reached is seen when its answer is due.
         bool known = found != nullptr;
         SimWebSite site = known ? *found : SimWebSite{};
+        if (known && !site.path.empty() && !SameText(site.path, url.path)) {
+            site.status = 404;
+            site.reason.clear();
+            site.body = HttpErrorPage(404);
+        }
         t->At(due, [this, t, known, site, injected] {
             if (injected) t->Finish(injected);
             else if (!known) t->Finish(kHttpNameNotResolved);

@@ -23,6 +23,9 @@ struct SimWebSite {
     int status = 200;
     std::string reason;  // empty: the usual phrase of the status
     std::string body;
+    // Empty: every path answers; otherwise only that path (case ignored),
+    // and any other gets 404.
+    std::string path;
 };
 
 class SimHttp : public platform::Http {
@@ -64,5 +67,7 @@ private:
 
 // The phrase of an HTTP status ("Not Found"), empty for an unusual one.
 std::string HttpReasonPhrase(int status);
+// A small HTML page for an error status ("<h1>404 Not Found</h1>").
+std::string HttpErrorPage(int status);
 
 }  // namespace wiz::sim

@@ -12,6 +12,7 @@
 #include "base/embedded_file.h"
 #include "base/path_utf8.h"
 #include "base/text.h"
+#include "sim/box_status_page.h"
 #include "sim/sim_radio_world.h"
 
 namespace wiz {
@@ -86,6 +87,8 @@ FileVersion ParseVersion(const std::string& text) {
 
 // The box's own web server (the host of the shipped status page address).
 constexpr char kBoxHost[] = "pellbox.home.arpa";
+// Until the box's whole status page is in.
+constexpr std::uint32_t kBoxDelayMs = 150;
 // The operator's test site (the shipped "Param_URL_HTTP_Test"), there when a
 // world names no web.
 constexpr char kTestSiteHost[] = "www.pellbox.example";
@@ -100,10 +103,28 @@ const json& Section(const json& world, const char* key) {
     return it != world.end() ? *it : empty;
 }
 
-// The box's Internet link and the web's sites.
+// The box's own web server: its status page (or the error page the world
+// asks for), reached only while the PC is connected to the box.
+SimWebSite BoxSite(const json& box, const std::string& host, bool line_up, bool internet_up) {
+    SimWebSite site;
+    site.host = host;
+    site.path = kBoxStatusPath;
+    site.needs_box_link = true;
+    site.needs_internet = false;
+    site.delay_ms = box.value("delay_ms", kBoxDelayMs);
+    site.status = box.value("http_status", 200);
+    if (box.contains("status_page")) site.body = box.at("status_page").get<std::string>();
+    else if (site.status >= 400) site.body = HttpErrorPage(site.status);
+    else site.body = DefaultBoxStatusPage(line_up, internet_up);
+    return site;
+}
+
+// The box's Internet link and the web's sites; the box's own server last, so
+// a site of the world's web with the box's name takes its place.
 void LoadWebInto(const json& w, SimHttp* http) {
     const json& box = Section(w, "box");
-    http->box_internet = box.value("internet", true);
+    bool line_up = box.value("line", true);
+    http->box_internet = box.value("internet", line_up);
     std::string box_host = box.value("host", std::string(kBoxHost));
     http->sites.clear();
     if (!w.contains("web")) {
@@ -111,21 +132,22 @@ void LoadWebInto(const json& w, SimHttp* http) {
         test_site.host = kTestSiteHost;
         test_site.body = kTestSiteBody;
         http->sites.push_back(test_site);
-        return;
+    } else {
+        for (const json& s : w.at("web")) {
+            SimWebSite site;
+            site.host = s.at("host").get<std::string>();
+            if (Trim(site.host).empty()) throw WorldError("web: a site without host");
+            std::string name = site.host.substr(0, site.host.rfind(':'));
+            site.needs_box_link = s.value("needs_box", true);
+            site.needs_internet = s.value("needs_internet", !SameText(name, box_host));
+            site.delay_ms = s.value("delay_ms", site.delay_ms);
+            site.status = s.value("status", site.status);
+            site.reason = s.value("reason", std::string());
+            site.body = s.value("body", std::string());
+            http->sites.push_back(site);
+        }
     }
-    for (const json& s : w.at("web")) {
-        SimWebSite site;
-        site.host = s.at("host").get<std::string>();
-        if (Trim(site.host).empty()) throw WorldError("web: a site without host");
-        std::string name = site.host.substr(0, site.host.rfind(':'));
-        site.needs_box_link = s.value("needs_box", true);
-        site.needs_internet = s.value("needs_internet", !SameText(name, box_host));
-        site.delay_ms = s.value("delay_ms", site.delay_ms);
-        site.status = s.value("status", site.status);
-        site.reason = s.value("reason", std::string());
-        site.body = s.value("body", std::string());
-        http->sites.push_back(site);
-    }
+    http->sites.push_back(BoxSite(box, box_host, line_up, http->box_internet));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ public:
     bool answers_during_wait = false;
     std::uint32_t wait_attempt_ms = 0;
     std::function<void()> on_web;
+    std::function<void(const std::string& what)> on_call;  // as each call comes, before it answers
     std::vector<Call> calls;
     SimLoop* loop = nullptr;
     pages::TFm_Check* page = nullptr;
@@ -62,6 +63,7 @@ private:
         for (ui::Control* c : {page->HTML_Text_CheckBox, page->HTML_Text_CheckDDSvc, page->HTML_Text_CheckDD})
             rows += c->Visible() ? '1' : '-';
         calls.push_back({what, loop->Now(), shell::FormWait() != nullptr, rows});
+        if (on_call) on_call(what);
     }
 };
 
@@ -141,6 +143,31 @@ TEST_F(CheckPage, AProgramEndingDuringAWaitStopsTheSequence) {
     Enter();
     EXPECT_EQ(reader.Waiting(true).size(), 1u);
     EXPECT_NE(w->ActivePage(), "Page_Check");
+}
+
+// The reader's calls wait through the loop; a quit answered during one of
+// them ends the sequence there: no explanation, no restart, no switch.
+TEST_F(CheckPage, AProgramEndingDuringAReaderCallStopsTheSequence) {
+    for (const char* step : {"box", "line", "web"}) {
+        SCOPED_TRACE(step);
+        Start();
+        AppData.EthernetChosen = true;
+        reader.on_call = [&](const std::string& what) {
+            if (what == step) shell::Application.Terminate();
+        };
+        // The steps before pass; the one cut short answers false, as a stopped reader does.
+        reader.box = std::string(step) != "box";
+        reader.line = std::string(step) != "line";
+        reader.web = false;
+        Enter();
+        EXPECT_EQ(reader.calls.back().what, step);
+        EXPECT_EQ(w->ActivePage(), "Page_Check");
+        EXPECT_FALSE(page->PageC->Visible());
+        EXPECT_FALSE(page->BRestart_Test->Visible());
+        EXPECT_EQ(Buttons(), "---");
+        for (const char* failure : {"Check Box : Error", "Check ADSL : Error", "Check Web : Error"})
+            EXPECT_FALSE(w->trace.Contains(failure)) << failure;
+    }
 }
 
 TEST_F(CheckPage, FailedStepExplainsAndOffersTheRestart) {

@@ -1,7 +1,8 @@
 // The key road, whole runs on the simulated PC with the automatic user, in
 // virtual time: one small world (one adapter near the box) and, per row, what
 // differs from it; then the pages the user passes, how the connection ends
-// and what the trace says.
+// and what the trace says. The box status reader is the tests' stand-in: a
+// box that answers, unless a test says otherwise.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "autouser/sim_run.h"
+#include "base/text.h"
 #include "base/trace.h"
+#include "box/box_status_reader.h"
+#include "support/fake_modules.h"
 #include "support/sim_wizard.h"
 
 namespace wiz::autouser {
@@ -72,11 +76,18 @@ protected:
 
 class KeyRoad : public TracedRun, public ::testing::WithParamInterface<Row> {};
 
-SimRunResult RunRow(const Row& row) {
+// The check page reads the simulated box (it answers once the PC holds an
+// address on its network, its line and the web up) unless `box` stands in
+// for the program's reader; `check_settings`: lines of the override file for
+// the check page.
+SimRunResult RunRow(const Row& row, std::unique_ptr<box::BoxStatusReader> box = nullptr,
+                    const std::string& check_settings = "") {
+    if (box) box::BoxStatusReaderSlot().Put(std::move(box));
     json world = BaseWorld();
     if (*row.patch) world.merge_patch(json::parse(row.patch));
     std::string sil = "[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n";
     if (*row.settings) sil += std::string("[TDM_WiFi_Mgr_NG]\n{stStrings}\n") + row.settings + "\n";
+    if (!check_settings.empty()) sil += "[TFm_Check]\n{stStrings}\n" + check_settings + "\n";
     world["files"][kSil] = sil;
     SimRunOptions o;
     o.world_text = world.dump();
@@ -118,7 +129,7 @@ TEST_P(KeyRoad, PagesConnectionAndTrace) {
 
 const std::vector<std::string> kErrorPages = {"Page_WiFi_Cx_Error", "Page_WiFi_SSID_Error", "Page_WiFi2Eth_Error",
                                               "Page_WiFi_Device_Error"};
-const std::vector<std::string> kConnected = {"Page_Welcome", "Page_WiFi_DataWep", "Page_Check"};
+const std::vector<std::string> kConnected = {"Page_Welcome", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"};
 
 INSTANTIATE_TEST_SUITE_P(
     Worlds, KeyRoad,
@@ -148,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "",
                           "",
                           {},
-                          {"Page_Welcome", "Page_WiFi_Device_Selector", "Page_WiFi_DataWep", "Page_Check"},
+                          {"Page_Welcome", "Page_WiFi_Device_Selector", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"},
                           kErrorPages,
                           {"DHCP OK"},
                           false},
@@ -159,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "",
                           "",
                           {},
-                          {"Page_Welcome", "Page_WiFi_APSelector", "Page_WiFi_DataWep", "Page_Check"},
+                          {"Page_Welcome", "Page_WiFi_APSelector", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"},
                           kErrorPages,
                           {"DHCP OK"},
                           false},
@@ -281,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "",
                           "",
                           {"-t"},
-                          {"Page_Welcome", "Page_WiFi_APSelector", "Page_WiFi_DataWep", "Page_Check"},
+                          {"Page_Welcome", "Page_WiFi_APSelector", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"},
                           kErrorPages,
                           {"Default AP Found = Voisin"},
                           false}),
@@ -291,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 // road ends where the failure leads, with its trace line, never hangs.
 struct FailingCall {
     const char* call;
-    const char* ends_on;  // the page the road leads to
+    const char* ends_on;  // the page the road leads to (the end page: the check passed)
     const char* trace;    // a text of the trace ("" = the failure only changes the road)
 };
 
@@ -299,30 +310,30 @@ class KeyRoadFaults : public TracedRun {};
 
 TEST_F(KeyRoadFaults, EachLibraryCallFailingInTurn) {
     const FailingCall cases[] = {
-        {"SetLibraryOption", "Page_Check", ""},
-        {"GetLibraryOption", "Page_Check", ""},
-        {"IsDirectWIFI", "Page_Check", ""},
-        {"IsNativeWIFI", "Page_Check", ""},
-        {"GetWIFIManagerVersion", "Page_Check", ""},
-        {"GetWIFIServiceStatus", "Page_Check", ""},
-        {"SetWIFIServiceStatus", "Page_Check", ""},
+        {"SetLibraryOption", "Page_End_OK", ""},
+        {"GetLibraryOption", "Page_End_OK", ""},
+        {"IsDirectWIFI", "Page_End_OK", ""},
+        {"IsNativeWIFI", "Page_End_OK", ""},
+        {"GetWIFIManagerVersion", "Page_End_OK", ""},
+        {"GetWIFIServiceStatus", "Page_End_OK", ""},
+        {"SetWIFIServiceStatus", "Page_End_OK", ""},
         {"EnumerateAdapters", "Page_WiFi2Eth_Error", "ERROR : EnumerateAdapters"},
         {"GetAdapterName", "Page_WiFi2Eth_Error", "ERROR : GetAdapterName"},
-        {"GetAdapterGUID", "Page_Check", ""},
-        {"GetAdapterIPInfo", "Page_Check", "ERROR : GetAdapterIPInfo"},
+        {"GetAdapterGUID", "Page_End_OK", ""},
+        {"GetAdapterIPInfo", "Page_End_OK", "ERROR : GetAdapterIPInfo"},
         {"GetAdapterCurrentIPInfo", "Page_WiFi2Eth_Error", "DHCP None"},
         {"EnumerateAvailableNetworks", "Page_WiFi_SSID_Error", "ERROR : EnumerateAvailableNetworks : #"},
         {"GetAvailableNetworkName", "Page_WiFi_SSID_Error", "ERROR : GetAvailableNetworkName - Index = "},
         {"GetCurrentNetworkName", "Page_WiFi2Eth_Error", "DHCP None"},
         {"EnumerateProfiles", "Page_WiFi2Eth_Error", "DHCP Error"},
-        {"GetProfileName", "Page_Check", ""},
+        {"GetProfileName", "Page_End_OK", ""},
         {"LoadTmpProfileFromString", "Page_WiFi2Eth_Error", "ERROR CRITIQUE : Cannot assigned Profile Hanlde, error #"},
-        {"SetTmpProfileOption", "Page_Check", ""},
+        {"SetTmpProfileOption", "Page_End_OK", ""},
         {"SetTmpProfileToAdapter", "Page_WiFi2Eth_Error", "ERROR CRITIQUE : Cannot apply this profile, error #"},
-        {"FreeTmpProfile", "Page_Check", ""},
+        {"FreeTmpProfile", "Page_End_OK", ""},
         {"ConnectToNetwork", "Page_WiFi2Eth_Error", "Error : ConnectToNetwork = #"},
-        {"DisconnectFromNetwork", "Page_Check", ""},
-        {"FreeAllResources", "Page_Check", ""},
+        {"DisconnectFromNetwork", "Page_End_OK", ""},
+        {"FreeAllResources", "Page_End_OK", ""},
     };
     for (const FailingCall& c : cases) {
         SCOPED_TRACE(c.call);
@@ -333,9 +344,98 @@ TEST_F(KeyRoadFaults, EachLibraryCallFailingInTurn) {
         SimRunResult r = RunRow(row);
         ASSERT_EQ(r.status, kRunEnded) << r.reason << "\n" << r.transcript.Dump();
         EXPECT_TRUE(Shown(r.transcript.PageSequence(), c.ends_on)) << r.transcript.Dump();
-        if (std::string(c.ends_on) != "Page_Check")
+        if (std::string(c.ends_on) != "Page_End_OK") {
             EXPECT_FALSE(Shown(r.transcript.PageSequence(), "Page_Check")) << r.transcript.Dump();
-        if (*c.trace) EXPECT_TRUE(Traced(trace_, c.trace)) << trace_.Dump();
+        }
+        if (*c.trace) {
+            EXPECT_TRUE(Traced(trace_, c.trace)) << trace_.Dump();
+        }
+    }
+}
+
+// The key road to the end of the program: the check passes, the end page,
+// "Quitter", and the finishing actions on the PC, in that order.
+class KeyRoadEnd : public TracedRun {
+protected:
+    // The index of the first event of that kind whose field holds the text, -1 if none.
+    static std::ptrdiff_t IndexOf(const Transcript& t, const std::string& kind, const std::string& field,
+                                  const std::string& text) {
+        const std::vector<Event>& events = t.Events();
+        for (std::size_t i = 0; i < events.size(); ++i)
+            if (events[i].kind == kind && events[i].Text(field) == text) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+};
+
+TEST_F(KeyRoadEnd, EndsWithTheFinishingActions) {
+    constexpr const char* kDesktop = "C:\\Documents and Settings\\Jean\\Bureau";
+    const std::string shortcut = std::string(kDesktop) + "\\Reprendre l'installation de la Pellbox THD.lnk";
+    json patch;
+    patch["registry"]["HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"] = {
+        {"Desktop", kDesktop}};
+    patch["files"][shortcut] = "shortcut";
+    patch["files"]["C:\\Program Files\\Pellbox\\AssistantXB\\AssistantXB_Netgear.exe"] = "MZ";
+    const std::string patch_text = patch.dump();
+    SimRunResult r = RunRow(Row{"end", patch_text.c_str(), "", "", {}, {}, {}, {}, false});
+    const Transcript& t = r.transcript;
+    ASSERT_EQ(r.status, kRunEnded) << r.reason << "\n" << t.Dump();
+    std::vector<std::string> pages = t.PageSequence();
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(pages.end() - 2, pages.end()),
+              (std::vector<std::string>{"Page_Check", "Page_End_OK"}))
+        << t.Dump();
+    EXPECT_TRUE(t.Mentions("wait_shown", "Attente de l'établissement de la liaison WiFi")) << t.Dump();
+
+    const std::ptrdiff_t quit = IndexOf(t, "user", "action", "click BCancel");
+    const std::ptrdiff_t start_page = IndexOf(t, "registry_set", "name", "Start Page");
+    const std::ptrdiff_t shortcut_gone = IndexOf(t, "file_delete", "path", shortcut);
+    const std::ptrdiff_t assistant = IndexOf(
+        t, "program_started", "program", "C:\\Program Files\\Pellbox\\WiFi\\../AssistantXB/AssistantXB_Netgear.exe");
+    ASSERT_GE(quit, 0) << t.Dump();
+    ASSERT_GE(start_page, 0) << t.Dump();
+    ASSERT_GE(shortcut_gone, 0) << t.Dump();
+    ASSERT_GE(assistant, 0) << t.Dump();
+    EXPECT_LT(quit, start_page);
+    EXPECT_LT(start_page, shortcut_gone);
+    EXPECT_LT(shortcut_gone, assistant);
+    EXPECT_EQ(t.Events()[start_page].Text("value"), "http://portail.pellbox.example/");
+    EXPECT_TRUE(ContainsText(t.Events()[start_page].Text("key"), "Internet Explorer\\Main")) << t.Dump();
+    EXPECT_EQ(t.Events()[assistant].Text("arguments"), "-r");
+    EXPECT_NE(FormatText(t.Events().back()).find("end exit=0 "), std::string::npos) << t.Dump();
+    // The Wi-Fi manager exists and did not ask for the tray agent.
+    EXPECT_TRUE(Traced(trace_, "No need to Launch Skylet")) << trace_.Dump();
+    EXPECT_EQ(IndexOf(t, "program_started", "program", "C:\\Program Files\\Pellbox\\WiFi\\Skylet.exe"), -1);
+}
+
+// The Wi-Fi wait of the check page, while the box stays silent: it lasts the
+// XP delay of the page's settings, 10 s when that is not a number; then the
+// box step fails and the user quits.
+TEST_F(KeyRoadEnd, WiFiWaitLastsTheSettingOrTenSeconds) {
+    struct Case {
+        const char* setting;  // "" = the shipped value
+        std::uint64_t wait_ms;
+    };
+    for (const Case& k : {Case{"", 10000}, Case{"3", 3000}, Case{"abc", 10000}}) {
+        SCOPED_TRACE(k.setting);
+        trace_.lines.clear();
+        test::ResetGlobals();
+        const std::string settings = *k.setting ? std::string("Param_Delay_Wait4WiFi_XP_Sec=") + k.setting : "";
+        SimRunResult r = RunRow(Row{"wait", "", "", "", {}, {}, {}, {}, false},
+                                std::make_unique<test::FakeBoxReader>(false), settings);
+        const Transcript& t = r.transcript;
+        ASSERT_EQ(r.status, kRunEnded) << r.reason << "\n" << t.Dump();
+        const std::vector<Event>& events = t.Events();
+        std::ptrdiff_t shown = -1;
+        for (std::size_t i = 0; i < events.size() && shown < 0; ++i)
+            if (events[i].kind == "wait_shown" && ContainsText(events[i].Text("text"), "liaison WiFi"))
+                shown = static_cast<std::ptrdiff_t>(i);
+        ASSERT_GE(shown, 0) << t.Dump();
+        auto closed =
+            std::find_if(events.begin() + shown, events.end(), [](const Event& e) { return e.kind == "wait_closed"; });
+        ASSERT_NE(closed, events.end()) << t.Dump();
+        EXPECT_EQ(closed->ms - events[shown].ms, k.wait_ms) << t.Dump();
+        EXPECT_TRUE(t.Mentions("dialog", "quitter l'application")) << t.Dump();
+        EXPECT_FALSE(Shown(t.PageSequence(), "Page_End_OK"));
     }
 }
 

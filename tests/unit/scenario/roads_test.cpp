@@ -1,20 +1,27 @@
 // Whole runs of the wizard on the example worlds with the automatic user, in
 // virtual time: which pages a user passes, in which order, and how the run
 // ends. A row names the pages that must come in that order (others, such as
-// the selection pages, may come between) and those that must not come.
+// the selection pages, may come between) and those that must not come, and
+// what the program leaves on the PC as it ends: the browser's start page, the
+// resume shortcut deleted, the installation assistant started.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "base/text.h"
 #include "box/box_status_reader.h"
+#include "pages/page_check.h"
+#include "pages/page_end_ok.h"
 #include "netconfig/network_setup.h"
 #include "platform/pc.h"
 #include "wifi/wifi_manager.h"
 #include "autouser/sim_run.h"
+#include "support/fake_modules.h"
 #include "support/sim_wizard.h"
+#include "wizard/frame_manager.h"
 
 namespace wiz::autouser {
 namespace {
@@ -26,22 +33,70 @@ std::string ReadExample(const std::string& relative) {
     return ss.str();
 }
 
-struct Road {
-    const char* name;
-    const char* world;   // under examples/worlds/, or "default"
-    const char* script;  // under examples/scripts/, or ""
-    std::vector<std::string> arguments;
-    std::vector<std::string> in_order;  // pages that must be shown, in this order
-    std::vector<std::string> never;     // pages that must not be shown
-    std::string last_page;              // the page shown last ("" = no page at all)
-    std::string dialog;                 // a text one dialog must contain ("" = no dialog at all)
+// The box the check page reads: a stand-in reader that answers as told.
+using MakeReader = std::function<std::unique_ptr<box::BoxStatusReader>()>;
+
+MakeReader Box(bool answers, bool line = true, bool web = true) {
+    return [=] { return std::make_unique<test::FakeBoxReader>(answers, line, web); };
+}
+
+// The line is down at the first check and back at the next one (the user
+// plugged the cable in again before running the test again).
+struct LineBackAtSecondCheck : test::FakeBoxReader {
+    bool CheckADSL() override { return ++line_checks > 1; }
+    int line_checks = 0;
 };
+
+MakeReader LineBackAtSecondCheck() {
+    return [] { return std::make_unique<struct LineBackAtSecondCheck>(); };
+}
+
+constexpr const char* kXpShortcut =
+    "C:\\Documents and Settings\\Utilisateur\\Bureau\\Reprendre l'installation de la Pellbox THD.lnk";
+constexpr const char* kSevenShortcut =
+    "C:\\Users\\Utilisateur\\Desktop\\Reprendre l'installation de la Pellbox THD.lnk";
+constexpr const char* kStartPage = "http://portail.pellbox.example/";
+constexpr const char* kWifiTitle = "FIN DE LA CONFIGURATION WIFI";
+constexpr const char* kWifiText =
+    "<BR><BR>Votre configuration WiFi est correctement effectuée.<BR><BR>Vous allez désormais pouvoir accéder à "
+    "l'Assistant Pellbox THD pour terminer l'installation de votre Pellbox THD.<BR><BR>Cliquez sur \" Quitter \".";
+constexpr const char* kEthernetText =
+    "<BR><BR>Votre configuration est correctement effectuée.<BR><BR>Vous allez désormais pouvoir accéder à "
+    "l'Assistant Pellbox THD pour terminer l'installation de votre Pellbox THD.<BR><BR>Cliquez sur \" Quitter \".";
+
+struct Road {
+    const char* name = "";
+    const char* world = "";   // under examples/worlds/, or "default"
+    const char* script = "";  // under examples/scripts/, or ""
+    std::vector<std::string> arguments{};
+    std::vector<std::string> in_order{};  // pages that must be shown, in this order
+    std::vector<std::string> never{};     // pages that must not be shown
+    std::string last_page{};              // the page shown last ("" = no page at all)
+    std::string dialog{};                 // a text one dialog must contain ("" = no dialog at all)
+    const char* patch = "";               // JSON merged into the world ("" = none)
+    MakeReader box{};                     // stands in for the program's box reader (none: the simulated box is read)
+    std::string check_sheet{};            // the check page's explanation when the user first acts there
+    std::string end_title{};              // the end page's title and text ("" = not shown)
+    std::string end_text{};
+    bool start_page = false;         // the browser's start page is set as the program ends
+    std::string shortcut_deleted{};  // the resume shortcut deleted ("" = none)
+    bool assistant = false;          // the installation assistant started with "-r"
+    bool wifi_wait = false;          // the check page waited for the Wi-Fi link first
+};
+
+void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
 
 class Roads : public ::testing::TestWithParam<Road> {
 protected:
     Roads() { Clear(); }
     ~Roads() override { Clear(); }
     static void Clear() { test::ResetGlobals(); }
+};
+
+// What the user saw on a page as they first acted on it.
+struct Seen {
+    std::string check_sheet;  // "TS_None" when no explanation shows
+    std::string end_text;
 };
 
 TEST_P(Roads, PagesInOrderAndAProperEnd) {
@@ -52,6 +107,27 @@ TEST_P(Roads, PagesInOrderAndAProperEnd) {
     ASSERT_FALSE(o.world_text.empty()) << road.world;
     if (*road.script) o.script_text = ReadExample(std::string("scripts/") + road.script);
     o.extra_arguments = road.arguments;
+    if (*road.patch) {
+        nlohmann::json world = nlohmann::json::parse(o.world_text, nullptr, true, true);
+        world.merge_patch(nlohmann::json::parse(road.patch));
+        o.world_text = world.dump();
+    }
+    if (road.box) box::BoxStatusReaderSlot().Put(road.box());
+    // An Ethernet adapter already on DHCP, for the roads that take the cable.
+    netconfig::NetworkSetupFactory::Install([] { return std::make_unique<test::FakeNetworkSetup>(); });
+    Seen seen;
+    o.on_event = [&](const Event& e) {
+        wizard::TFm_Frame_Manager* m = wizard::FrameManager();
+        if (e.kind != "user" || !m) return;
+        if (m->ActivePageName() == "Page_Check" && seen.check_sheet.empty()) {
+            auto* page = dynamic_cast<pages::TFm_Check*>(m->PageByName("Page_Check"));
+            seen.check_sheet = page->PageC->Visible() ? page->PageC->ActivePage()->Name() : "TS_None";
+        }
+        if (m->ActivePageName() == "Page_End_OK" && seen.end_text.empty()) {
+            auto* page = dynamic_cast<pages::TFm_End_OK*>(m->PageByName("Page_End_OK"));
+            seen.end_text = page->HTML_Text->Caption();
+        }
+    };
     SimRunResult r = RunOnWorld(o);
     const Transcript& t = r.transcript;
 
@@ -70,6 +146,31 @@ TEST_P(Roads, PagesInOrderAndAProperEnd) {
     else EXPECT_TRUE(t.OfKind("dialog").empty()) << t.Dump();
     ASSERT_FALSE(t.Events().empty());
     EXPECT_EQ(t.Events().back().kind, "end");
+
+    // The check page and the end page as the user saw them.
+    EXPECT_EQ(seen.check_sheet, road.check_sheet) << t.Dump();
+    std::string end_title;
+    for (const Event& e : t.OfKind("page"))
+        if (e.Text("name") == "Page_End_OK") end_title = e.Text("title");
+    EXPECT_EQ(end_title, road.end_title) << t.Dump();
+    EXPECT_EQ(seen.end_text, road.end_text);
+    EXPECT_EQ(t.Mentions("wait_shown", "Attente de l'établissement de la liaison WiFi"), road.wifi_wait) << t.Dump();
+
+    // What the program leaves on the PC.
+    bool start_page = false, shortcut_deleted = false;
+    std::vector<std::string> assistant_arguments;
+    for (const Event& e : t.OfKind("registry_set"))
+        if (e.Text("name") == "Start Page") start_page = e.Text("value") == kStartPage;
+    for (const Event& e : t.OfKind("file_delete")) shortcut_deleted |= e.Text("path") == road.shortcut_deleted;
+    for (const Event& e : t.OfKind("program_started")) {
+        const std::string program = ExtractFileName(e.Text("program"));
+        if (SameText(program, "AssistantXB_Netgear.exe")) assistant_arguments.push_back(e.Text("arguments"));
+        EXPECT_FALSE(SameText(program, "Skylet.exe")) << t.Dump();
+    }
+    EXPECT_EQ(start_page, road.start_page) << t.Dump();
+    EXPECT_EQ(shortcut_deleted, !road.shortcut_deleted.empty()) << t.Dump();
+    EXPECT_EQ(assistant_arguments, road.assistant ? std::vector<std::string>{"-r"} : std::vector<std::string>{})
+        << t.Dump();
 }
 
 const std::vector<std::string> kErrorPages = {"Page_WiFi_Cx_Error", "Page_WiFi_SSID_Error", "Page_WiFi2Eth_Error",
@@ -80,45 +181,127 @@ std::vector<std::string> With(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-// The key roads reach the check page; there the box is not read yet (no box
-// status reader in the program), so its first step fails and the user quits.
+// The key roads reach the check page, where the program reads the simulated
+// box of the world (patched for its failures). The roads that take the cable
+// and the line that comes back between two checks use a stand-in reader.
 INSTANTIATE_TEST_SUITE_P(
     ExampleWorlds, Roads,
-    ::testing::Values(Road{"XpKeyRoad2P",
-                           "xp-key-road.json",
-                           "",
-                           {},
-                           {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check"},
-                           With({"Page_3P", "Page_End_OK"}, kErrorPages),
-                           "Page_Check",
-                           "quitter l'application"},
-                      Road{"SevenOffer3P",
-                           "seven.json",
-                           "",
-                           {},
-                           {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_3P", "Page_Check"},
-                           With({"Page_End_OK"}, kErrorPages),
-                           "Page_Check",
-                           "quitter l'application"},
-                      Road{"NoOfferNoEthernet",
-                           "kit-without-ethernet.json",
-                           "",
-                           {},
-                           {"Page_Welcome", "Page_WiFi_DataWep", "Page_Check"},
-                           With({"Page_2P", "Page_3P", "Page_Eth_Info", "Page_Eth_DeviceSelector", "Page_End_OK"},
-                                kErrorPages),
-                           "Page_Check",
-                           "quitter l'application"},
-                      Road{"CancelOnTheKeyPage",
-                           "xp-key-road.json",
-                           "cancel-on-key-page.txt",
-                           {},
-                           {"Page_Welcome", "Page_WiFi_DataWep"},
-                           {"Page_2P", "Page_Check", "Page_End_OK"},
-                           "Page_WiFi_DataWep",
-                           "quitter l'application"},
-                      Road{"NotAnAdministrator", "non-admin.json", "", {}, {}, {}, "", "Administrateur"},
-                      Road{"QuitParameter", "default", "", {"-Q"}, {}, {}, "", ""}),
+    ::testing::Values(
+        // Offer 2P: the telephone adapter page, then the check; the assistant is installed.
+        Road{.name = "XpKeyRoad2P",
+             .world = "xp-key-road.json",
+             .script = "",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check", "Page_End_OK"},
+             .never = With({"Page_3P"}, kErrorPages),
+             .last_page = "Page_End_OK",
+             .end_title = kWifiTitle,
+             .end_text = kWifiText,
+             .start_page = true,
+             .shortcut_deleted = kXpShortcut,
+             .assistant = true,
+             .wifi_wait = true},
+        // Offer 3P: 2P, 3P, then the check; no assistant beside the program.
+        Road{.name = "SevenOffer3P",
+             .world = "seven.json",
+             .script = "",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_3P", "Page_Check", "Page_End_OK"},
+             .never = kErrorPages,
+             .last_page = "Page_End_OK",
+             .end_title = kWifiTitle,
+             .end_text = kWifiText,
+             .start_page = true,
+             .shortcut_deleted = kSevenShortcut,
+             .wifi_wait = true},
+        // No offer: the check follows the key page; no shortcut on this PC's desktop.
+        Road{.name = "NoOfferNoEthernet",
+             .world = "kit-without-ethernet.json",
+             .script = "",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"},
+             .never = With({"Page_2P", "Page_3P", "Page_Eth_Info", "Page_Eth_DeviceSelector"}, kErrorPages),
+             .last_page = "Page_End_OK",
+             .end_title = kWifiTitle,
+             .end_text = kWifiText,
+             .start_page = true,
+             .wifi_wait = true},
+        // The check fails: the explanation, then the user quits (no start page then).
+        Road{.name = "BoxUnreachable",
+             .world = "xp-key-road.json",
+             .script = "",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check"},
+             .never = With({"Page_End_OK"}, kErrorPages),
+             .last_page = "Page_Check",
+             .dialog = "quitter l'application",
+             .patch = R"({"box": {"delay_ms": 8000}})",
+             .check_sheet = "TS_BoxError",
+             .shortcut_deleted = kXpShortcut,
+             .assistant = true,
+             .wifi_wait = true},
+        Road{.name = "LineDown",
+             .world = "xp-key-road.json",
+             .script = "",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check"},
+             .never = With({"Page_End_OK"}, kErrorPages),
+             .last_page = "Page_Check",
+             .dialog = "quitter l'application",
+             .patch = R"({"box": {"line": false}})",
+             .check_sheet = "TS_ADSLError",
+             .shortcut_deleted = kXpShortcut,
+             .assistant = true,
+             .wifi_wait = true},
+        // Without the web the user may still go on with Next.
+        Road{.name = "NoInternet",
+             .world = "xp-key-road.json",
+             .script = "",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check", "Page_End_OK"},
+             .never = kErrorPages,
+             .last_page = "Page_End_OK",
+             .patch = R"({"box": {"internet": false}})",
+             .check_sheet = "TS_WebError",
+             .end_title = kWifiTitle,
+             .end_text = kWifiText,
+             .start_page = true,
+             .shortcut_deleted = kXpShortcut,
+             .assistant = true,
+             .wifi_wait = true},
+        Road{.name = "RestartAfterTheLineCameBack",
+             .world = "xp-key-road.json",
+             .script = "restart-the-check.txt",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_2P", "Page_Check", "Page_End_OK"},
+             .never = kErrorPages,
+             .last_page = "Page_End_OK",
+             .box = LineBackAtSecondCheck(),
+             .check_sheet = "TS_ADSLError",
+             .end_title = kWifiTitle,
+             .end_text = kWifiText,
+             .start_page = true,
+             .shortcut_deleted = kXpShortcut,
+             .assistant = true,
+             .wifi_wait = true},
+        // No Wi-Fi adapter: the user takes the cable (one adapter, already set up: no choice to
+        // make); the check skips the Wi-Fi wait.
+        Road{.name = "EthernetRoad",
+             .world = "no-wifi-adapter.json",
+             .script = "take-the-cable.txt",
+             .in_order = {"Page_Welcome", "Page_WiFi2Eth_Error", "Page_Eth_Info", "Page_2P", "Page_Check",
+                          "Page_End_OK"},
+             .never = {"Page_WiFi_DataWep", "Page_3P", "Page_WiFi_SSID_Error"},
+             .last_page = "Page_End_OK",
+             .box = Box(true),
+             .end_title = "FIN DE LA CONFIGURATION",
+             .end_text = kEthernetText,
+             .start_page = true},
+        Road{.name = "CancelOnTheKeyPage",
+             .world = "xp-key-road.json",
+             .script = "cancel-on-key-page.txt",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep"},
+             .never = {"Page_2P", "Page_Check", "Page_End_OK"},
+             .last_page = "Page_WiFi_DataWep",
+             .dialog = "quitter l'application",
+             .box = Box(true),
+             .shortcut_deleted = kXpShortcut,
+             .assistant = true},
+        Road{.name = "NotAnAdministrator", .world = "non-admin.json", .script = "", .dialog = "Administrateur"},
+        Road{.name = "QuitParameter", .world = "default", .script = "", .arguments = {"-Q"}}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "base/loop_scope.h"
 #include "platform/pc.h"
+#include "sim/box_status_page.h"
 #include "sim/sim_pc.h"
 
 namespace wiz::test {
@@ -318,6 +319,27 @@ TEST(SimHttpWorld, InstalledAsThePcsHttp) {
     pc.Install();
     EXPECT_EQ(ThePc().http, &pc.http);
     InstallPc(Pc{});
+}
+
+TEST(SimHttpWorld, TheBoxServesItsStatusPageOnlyAtItsPath) {
+    std::string body;
+    EXPECT_EQ(OutcomeOn("{}", true, "http://pellbox.home.arpa/QuickStatus.htm?x=1", &body), "done 0 200");
+    EXPECT_EQ(body, sim::DefaultBoxStatusPage(true, true));
+    EXPECT_EQ(OutcomeOn("{}", true, "http://pellbox.home.arpa/index.htm", &body), "done 0 404");
+    EXPECT_NE(body.find("404 Not Found"), std::string::npos);
+    EXPECT_EQ(OutcomeOn("{}", false, "http://pellbox.home.arpa/quickstatus.htm"), "done 12029 0");
+    // The line down takes the Internet with it unless the world says otherwise.
+    const std::string line_down = R"({"box": {"line": false}})";
+    EXPECT_EQ(OutcomeOn(line_down, true, "http://pellbox.home.arpa/quickstatus.htm", &body), "done 0 200");
+    EXPECT_EQ(body, sim::DefaultBoxStatusPage(false, false));
+    EXPECT_EQ(OutcomeOn(line_down, true, "www.pellbox.example"), "done 12029 0");
+    EXPECT_EQ(OutcomeOn(R"({"box": {"http_status": 503}})", true, "http://pellbox.home.arpa/quickstatus.htm", &body),
+              "done 0 503");
+    EXPECT_NE(body.find("<h1>503 Service Unavailable</h1>"), std::string::npos);
+    EXPECT_EQ(OutcomeOn(R"({"box": {"http_status": 500, "status_page": "panne"}})", true,
+                        "http://pellbox.home.arpa/quickstatus.htm", &body),
+              "done 0 500");
+    EXPECT_EQ(body, "panne");
 }
 
 }  // namespace

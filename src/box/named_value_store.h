@@ -1,0 +1,36 @@
+#pragma once
+// A named-value store in memory, in sections, as an INI file holds it.
+// Section and value names compare without regard to case; writing a name
+// again replaces its value. It can start from an INI text; nothing is ever
+// written back anywhere.
+#include <string>
+#include <vector>
+
+namespace wiz::box {
+
+class TNamedValueStore {
+public:
+    // Adds the values of an INI text ("[Section]" lines, "name=value" lines;
+    // blank lines and lines starting with ';' are skipped; names and values
+    // trimmed). Later values replace earlier ones.
+    void LoadIni(const std::string& text);
+
+    void WriteString(const std::string& section, const std::string& name, const std::string& value);
+    // The value, or `fallback` when the name is not there.
+    std::string ReadString(const std::string& section, const std::string& name, const std::string& fallback) const;
+    bool ValueExists(const std::string& section, const std::string& name) const;
+    // The names and values of a section, in the order they first came.
+    std::vector<std::pair<std::string, std::string>> Values(const std::string& section) const;
+
+private:
+    struct Value {
+        std::string section;
+        std::string name;
+        std::string value;
+    };
+    // Index of the value in values_, or npos.
+    std::size_t IndexOf(const std::string& section, const std::string& name) const;
+    std::vector<Value> values_;
+};
+
+}  // namespace wiz::box

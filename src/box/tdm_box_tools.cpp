@@ -1,0 +1,128 @@
+#include "box/tdm_box_tools.h"
+
+#include "base/text.h"
+#include "box/tdm_xbthd_tools.h"
+#include "platform/pc.h"
+#include "shell/form_wait.h"
+#include "shell/main_window_links.h"
+#include "shell/tools.h"
+
+namespace wiz::box {
+
+TDM_BoxTools::TDM_BoxTools() {
+    shell::LoadBuiltIn(LangModule);
+    if (shell::MainWindow().dispatcher) shell::MainWindow().dispatcher->Link(&LangModule);
+}
+
+TDM_BoxTools::~TDM_BoxTools() { client_.reset(); }
+
+bool TDM_BoxTools::Process_QS_HTTP() {
+    Get_URL_NetworkData2(Str("Param_URL_QS_Halvar"));
+    return LastGetOK;
+}
+
+void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
+    TraceScope scope(CodeSite, "BoxTools - Get_URL_NetworkData2");
+    if (ReaderBusy) {
+        CodeSite.Send("Exit : HTTP already Processing...");
+        return;
+    }
+    LastGetOK = false;
+    client_.reset();
+    platform::HttpRequest request;
+    request.url = url;
+    request.accept_language = "en, fr";
+    request.keep_alive = true;
+    // The reader's own bound below ends the request; the client's is wider.
+    request.timeout_ms = 2 * kGetBoundMs;
+    if (Trim(url).empty()) {
+        CodeSite.Send("URL Empty : ByPass Request");
+        return;
+    }
+    CodeSite.Send("URL", url);
+    ReaderBusy = true;
+    outcome_pending_ = true;
+    platform::Http* http = ThePc().http;
+    platform::WinError e = http ? http->Get(request, this, &client_) : platform::kHttpCannotConnect;
+    if (e != platform::kErrorSuccess) {
+        ReaderBusy = false;
+        client_.reset();
+        CodeSite.Error("HTTP GET Failed ! Error = " + std::to_string(e) + ". Status = 0");
+        return;
+    }
+    std::weak_ptr<const char> alive = life_;
+    const std::uint32_t t0 = Loop().TickCount();
+    while (ReaderBusy && Loop().TickCount() - t0 < kGetBoundMs) {
+        bool going = shell::PumpedWait(kGetWaitStepMs);
+        if (alive.expired()) return;  // the reader went meanwhile, its request with it
+        if (!going) {
+            CodeSite.Warning("BoxTools : the program ends, the request stops");
+            ReaderBusy = false;
+            client_.reset();
+            return;
+        }
+    }
+    if (ReaderBusy) {
+        CodeSite.Error("HTTP Get TimeOut (5s)");
+        ReaderBusy = false;
+        if (client_) client_->Abort();
+    } else if (outcome_pending_ && client_) {
+        // The document ended at the end of a wait step: its outcome is the
+        // next event on the loop; take it before the client closes.
+        Loop().ProcessMessages();
+        if (alive.expired()) return;
+    }
+    ReaderBusy = false;
+    // Closing the client ends its events.
+    client_.reset();
+    receive_.reset();
+}
+
+void TDM_BoxTools::OnDocBegin(int /*status*/, const std::string& /*reason*/) {
+    receive_ = std::make_unique<std::string>();
+}
+
+void TDM_BoxTools::OnData(std::string_view piece) {
+    if (receive_) receive_->append(piece);
+}
+
+void TDM_BoxTools::OnDocEnd() {
+    ReaderBusy = false;
+    if (receive_) {
+        HTMLBox_Data = std::move(*receive_);
+    } else {
+        HTMLBox_Data.clear();
+        CodeSite.Error("Error : lecture Stream => HTMLBox_Data");
+    }
+    receive_.reset();
+}
+
+void TDM_BoxTools::OnRequestDone(const platform::HttpOutcome& outcome) {
+    ReaderBusy = false;
+    outcome_pending_ = false;
+    LastGetOK = outcome.error == platform::kErrorSuccess;
+    if (!LastGetOK)
+        CodeSite.Error("HTTP RequestDone Error = " + std::to_string(outcome.error) +
+                       ". Status = " + std::to_string(outcome.status));
+}
+
+void TDM_BoxTools::OnSessionClosed() { ReaderBusy = false; }
+
+bool TDM_BoxTools::CheckADSL() {
+    TraceScope scope(CodeSite, "BoxTools - CheckADSL");
+    shell::FormWaitScope wait(Str("MsgWait_CheckNetwork"));
+    WebOK = false;
+    if (HTMLBox_Data.empty()) {
+        CodeSite.Error("Error : Parsing HTML Data");
+        return false;
+    }
+    TDM_XBTHD_Tools parser;
+    parser.SetPageContent(Cp1252ToUtf8(HTMLBox_Data));
+    bool line_up = parser.XBTHD_Data().CmOperational;
+    WebOK = parser.XBTHD_Data().InternetAllowed;
+    CodeSite.Send("CmOperational", line_up);
+    CodeSite.Send("InternetAllowed", WebOK);
+    return line_up;
+}
+
+}  // namespace wiz::box

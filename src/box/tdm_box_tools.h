@@ -1,0 +1,69 @@
+#pragma once
+// The box status reader: fetches the box's status page over the PC's HTTP
+// slice (one request at a time, 5 s at most, waiting with the loop pumped),
+// keeps the last page received, and reads the line and web flags from it.
+// Made once at start-up, it lives for the whole run.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/trace.h"
+#include "box/box_status_reader.h"
+#include "platform/http.h"
+#include "shell/lang_table.h"
+
+namespace wiz::box {
+
+// How long a fetch waits for its end, and the step of the wait.
+inline constexpr std::uint32_t kGetBoundMs = 5000;
+inline constexpr std::uint32_t kGetWaitStepMs = 500;
+
+class TDM_BoxTools : public BoxStatusReader, private platform::HttpObserver {
+public:
+    TDM_BoxTools();
+    // Ends a request under way: none of its events arrives afterwards.
+    ~TDM_BoxTools() override;
+    TDM_BoxTools(const TDM_BoxTools&) = delete;
+    TDM_BoxTools& operator=(const TDM_BoxTools&) = delete;
+
+    // BoxStatusReader.
+    // Fetches "Param_URL_QS_Halvar"; LastGetOK.
+    bool Process_QS_HTTP() override;
+    // Parses the last page; its line state, keeping its web flag as WebOK.
+    bool CheckADSL() override;
+    bool CheckWeb() override { return WebOK; }
+
+    // One GET of `url`; its outcome in LastGetOK, the page in HTMLBox_Data.
+    // A call while a request is under way returns at once.
+    void Get_URL_NetworkData2(const std::string& url);
+
+    // The last page received completely (8-bit text). Never traced: it
+    // carries the box's keys.
+    std::string HTMLBox_Data;
+    bool ReaderBusy = false;
+    bool LastGetOK = false;
+    bool WebOK = false;
+
+    shell::LangTable LangModule{"TDM_BoxTools"};
+    TraceChannel CodeSite{"BoxTools"};
+
+private:
+    // The client's events.
+    void OnDocBegin(int status, const std::string& reason) override;
+    void OnData(std::string_view piece) override;
+    void OnDocEnd() override;
+    void OnRequestDone(const platform::HttpOutcome& outcome) override;
+    void OnSessionClosed() override;
+
+    std::string Str(const std::string& key) const { return LangModule.GetConfigString(key); }
+
+    std::unique_ptr<platform::HttpTransfer> client_;
+    // The request under way has not reported its outcome yet.
+    bool outcome_pending_ = false;
+    // The body of the request under way, from its OnDocBegin to its OnDocEnd.
+    std::unique_ptr<std::string> receive_;
+    // Expires with the reader: a wait learns whether it still exists.
+    std::shared_ptr<const char> life_ = std::make_shared<const char>();
+};
+
+}  // namespace wiz::box

@@ -1,0 +1,229 @@
+// The status page parser: value lines, defaults and flag rules, the seed
+// files beside the program, channels and LEDs.
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "box/named_value_store.h"
+#include "box/split_pieces.h"
+#include "box/tdm_xbthd_tools.h"
+#include "sim/box_status_page.h"
+#include "support/sim_wizard.h"
+
+namespace wiz::test {
+namespace {
+
+using box::TDM_XBTHD_Tools;
+using box::TXBTHD_Data;
+
+TXBTHD_Data Parse(const std::string& page) {
+    TDM_XBTHD_Tools tools;
+    tools.SetPageContent(page);
+    return tools.XBTHD_Data();
+}
+
+struct LineCase {
+    const char* what;
+    std::string page;
+    std::string sys_name;  // what sSysName reads
+    bool operational;
+};
+
+class PageLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PageLines, GiveTheirValues) {
+    SimWizard w;
+    const LineCase& c = GetParam();
+    TXBTHD_Data d = Parse(c.page);
+    EXPECT_EQ(d.sSysName, c.sys_name) << c.what;
+    EXPECT_EQ(d.CmOperational, c.operational) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageLines,
+    ::testing::Values(
+        LineCase{"plain line", "sSysName = 'My box';\nsCmConnectivityState = 'Operational';\n", "My box", true},
+        LineCase{"lower-case value", "sCmConnectivityState = 'operational';", "<?>", true},
+        LineCase{"no space before the apostrophe", "sCmConnectivityState ='Operational';", "<?>", false},
+        LineCase{"no space after the equals sign", "sSysName='Box';", "<?>", false},
+        LineCase{"a keyword before the name", "var sCmConnectivityState = 'Operational';\nvar sSysName = 'X';", "<?>",
+                 false},
+        LineCase{"names in any case", "SSYSNAME = 'Upper';\nscmconnectivitystate = 'OPERATIONAL';", "Upper", true},
+        LineCase{"value cut at the first apostrophe-semicolon", "sSysName = 'a';b';", "a", false},
+        LineCase{"apostrophes inside removed", "sSysName = 'l'box';", "lbox", false},
+        LineCase{"spaces and CR trimmed", "   sSysName   = '  Salon';  \r\nsCmConnectivityState = 'Operational';\r\n",
+                 "  Salon", true},
+        LineCase{"later line wins", "sCmConnectivityState = 'Operational';\nsCmConnectivityState = 'NotReady';", "<?>",
+                 false},
+        LineCase{"later line wins, other way",
+                 "sCmConnectivityState = 'NotReady';\nSCMCONNECTIVITYSTATE = 'Operational';", "<?>", true},
+        LineCase{"no value lines", "<html><body>500 Internal Server Error</body></html>", "<?>", false}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(PageParser, MissingKeysTakeTheirDefaults) {
+    SimWizard w;
+    TXBTHD_Data d = Parse("sHwVer = '2.1';");
+    EXPECT_EQ(d.gItemSepChar, ",");
+    EXPECT_EQ(d.gLineSepChar, ";");
+    EXPECT_EQ(d.sSysContact, "Pellbox THD");
+    EXPECT_EQ(d.sSysName, "<?>");
+    EXPECT_EQ(d.sSysLocation, "<?>");
+    EXPECT_EQ(d.sSysDescr, "<?>");
+    EXPECT_EQ(d.sSwVer, "");
+    EXPECT_EQ(d.sHwVer, "2.1");
+    EXPECT_FALSE(d.InternetAllowed);
+    EXPECT_FALSE(d.CmOperational);
+    EXPECT_FALSE(d.WifiEnabled);
+    EXPECT_FALSE(d.NetworkDHCP);
+}
+
+TEST(PageParser, EveryFlagFollowsItsRule) {
+    SimWizard w;
+    // Each flag key with its own text (in another case) is true; with "0" false.
+    std::string on, off;
+    for (const box::PageKey& key : box::PageKeys()) {
+        if (key.kind != box::PageKey::Kind::Flag) continue;
+        on += std::string(key.name) + " = '" + LowerCase(key.rule) + "';\n";
+        off += std::string(key.name) + " = '0';\n";
+    }
+    TXBTHD_Data d_on = Parse(on), d_off = Parse(off);
+    int flags = 0;
+    for (const box::PageKey& key : box::PageKeys()) {
+        if (key.kind != box::PageKey::Kind::Flag) continue;
+        ++flags;
+        EXPECT_TRUE(d_on.*key.flag) << key.name;
+        EXPECT_FALSE(d_off.*key.flag) << key.name;
+    }
+    EXPECT_EQ(flags, 13);
+}
+
+TEST(PageParser, DataIniBesideTheProgramSuppliesMissingKeys) {
+    SimWizard w;
+    const std::string folder = ExtractFilePath(w.pc.os.program_path);
+    ASSERT_EQ(w.pc.files.WriteFile(folder + "Data.ini",
+                                   "[Section]\nsCmConnectivityState=Operational\nsSysName=Depuis le fichier\n"),
+              platform::kErrorSuccess);
+    TXBTHD_Data d = Parse("sHwVer = '2.1';");
+    EXPECT_TRUE(d.CmOperational);
+    EXPECT_EQ(d.sSysName, "Depuis le fichier");
+    // The page's own value wins over the file's; the file is left as it was.
+    d = Parse("sCmConnectivityState = 'NotReady';");
+    EXPECT_FALSE(d.CmOperational);
+    std::string bytes;
+    ASSERT_EQ(w.pc.files.ReadFile(folder + "Data.ini", &bytes), platform::kErrorSuccess);
+    EXPECT_EQ(bytes, "[Section]\nsCmConnectivityState=Operational\nsSysName=Depuis le fichier\n");
+}
+
+struct ChannelCase {
+    std::string value;
+    std::vector<std::string> fields;  // the eight fields
+    const char* traced;               // a trace line expected, or ""
+};
+
+class Channels : public ::testing::TestWithParam<ChannelCase> {};
+
+TEST_P(Channels, FillTheirRecord) {
+    SimWizard w;
+    const ChannelCase& c = GetParam();
+    TXBTHD_Data d = Parse("sDSChannel1 = '" + c.value + "';\nsCmConnectivityState = 'Operational';");
+    std::vector<std::string> got(d.DSChannel1.Fields.begin(), d.DSChannel1.Fields.end());
+    EXPECT_EQ(got, c.fields) << c.value;
+    if (*c.traced) {
+        EXPECT_TRUE(w.trace.Contains(c.traced)) << w.trace.Dump();
+    } else {
+        EXPECT_FALSE(w.trace.Contains("Data Stream : nb entrée incorrect")) << w.trace.Dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Channels,
+    ::testing::Values(
+        ChannelCase{
+            "1,402000000,QAM256,-2.1,38.9,Locked", {"1", "402000000", "QAM256", "-2.1", "38.9", "Locked", "", ""}, ""},
+        ChannelCase{"1,402000000,QAM256,-2.1,38.9,Locked,7,8",
+                    {"1", "402000000", "QAM256", "-2.1", "38.9", "Locked", "7", "8"},
+                    ""},
+        ChannelCase{"1,2,3,4,5,6,7", {"1", "2", "3", "4", "5", "6", "", ""}, "Data Stream : nb entrée incorrect"},
+        ChannelCase{"1,2,3", {"", "", "", "", "", "", "", ""}, "Data Stream : nb entrée incorrect"},
+        ChannelCase{"", {"", "", "", "", "", "", "", ""}, "Stream Data : Rien"},
+        ChannelCase{"1,,2, ,3,4,5,6", {"1", "2", "3", "4", "5", "6", "", ""}, ""}));
+
+TEST(PageParser, ChannelsUseThePagesItemSeparator) {
+    SimWizard w;
+    TXBTHD_Data d = Parse("gItemSepChar = '|';\nsUSChannel = 'a|b|c|d|e|f';\nsDSChannel0 = 'a,b,c,d,e,f';");
+    EXPECT_EQ(d.gItemSepChar, "|");
+    EXPECT_EQ(d.USChannel.Fields[5], "f");
+    EXPECT_EQ(d.DSChannel0.Fields[0], "");
+}
+
+TEST(PageParser, LedsAreOnOnlyWhenSaidOn) {
+    SimWizard w;
+    TXBTHD_Data d = Parse("sLedGetStatus = 'ledpower,on;LEDINTERNET,ON;ledwlan,off;ledlan2,blink;ledlan4,on';");
+    std::array<bool, 10> expected{true, true, false, false, false, false, false, false, false, true};
+    EXPECT_EQ(d.Leds, expected);
+}
+
+TEST(PageParser, LedIniSeedsTheLeds) {
+    SimWizard w;
+    const std::string folder = ExtractFilePath(w.pc.os.program_path);
+    ASSERT_EQ(w.pc.files.WriteFile(folder + "Led.ini", "[Section]\nledvoip1=on\nledpower=on\n"),
+              platform::kErrorSuccess);
+    TXBTHD_Data d = Parse("sLedGetStatus = 'ledpower,off;ledlan1,on';");
+    std::array<bool, 10> expected{false, false, false, false, true, false, true, false, false, false};
+    EXPECT_EQ(d.Leds, expected);
+}
+
+TEST(PageParser, NoLedValueLeavesEveryLedOff) {
+    SimWizard w;
+    TXBTHD_Data d = Parse("sSysName = 'x';");
+    EXPECT_EQ(d.Leds, (std::array<bool, 10>{}));
+    EXPECT_TRUE(w.trace.Contains("Error = Led Info vide")) << w.trace.Dump();
+}
+
+TEST(PageParser, EmptyTextDoesNothing) {
+    TDM_XBTHD_Tools tools;
+    tools.XBTHD_Data().sSysName = "avant";
+    tools.SetPageContent("");
+    EXPECT_EQ(tools.XBTHD_Data().sSysName, "avant");
+}
+
+TEST(PageParser, TheSimulatedBoxPageReadsAsItsBoxIs) {
+    SimWizard w;
+    for (bool line : {false, true}) {
+        for (bool internet : {false, true}) {
+            TXBTHD_Data d = Parse(sim::DefaultBoxStatusPage(line, internet));
+            EXPECT_EQ(d.CmOperational, line);
+            EXPECT_EQ(d.InternetAllowed, internet);
+            EXPECT_EQ(d.Leds[0], true);      // power
+            EXPECT_EQ(d.Leds[1], internet);  // Internet
+            EXPECT_EQ(d.DSChannel0.Fields[7], "0");
+            EXPECT_EQ(d.USChannel.Fields[5], line ? "Ranged" : "NotRanged");
+            EXPECT_EQ(d.sWifiESSID, "Pellbox_3F7C");
+            EXPECT_EQ(d.sWifiWPADefaultKey, "4C8E1F6A92D3B7");
+            EXPECT_EQ(d.gItemSepChar, ",");
+        }
+    }
+}
+
+TEST(SplitPieces, CutsWithoutRegardToCaseAndDropsBlankPieces) {
+    EXPECT_EQ(box::SplitPieces("a;b; ;;c ", ";"), (std::vector<std::string>{"a", "b", "c "}));
+    EXPECT_EQ(box::SplitPieces("unSEPdeuxsepTrois", "Sep"), (std::vector<std::string>{"un", "deux", "Trois"}));
+    EXPECT_EQ(box::SplitPieces("  ", ";"), std::vector<std::string>{});
+}
+
+TEST(NamedValueStore, NamesWithoutRegardToCaseLaterReplaces) {
+    box::TNamedValueStore store;
+    store.LoadIni("; note\n[section]\n Nom = un \nautre=x\n[Other]\nnom=deux\n");
+    store.WriteString("SECTION", "NOM", "trois");
+    EXPECT_EQ(store.ReadString("Section", "nom", "?"), "trois");
+    EXPECT_EQ(store.ReadString("other", "NOM", "?"), "deux");
+    EXPECT_EQ(store.ReadString("Section", "absent", "?"), "?");
+    EXPECT_EQ(store.Values("section").size(), 2u);
+}
+
+}  // namespace
+}  // namespace wiz::test

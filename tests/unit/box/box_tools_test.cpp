@@ -1,0 +1,235 @@
+// The box status reader on the simulated PC, in virtual time: the fetch of
+// the box's status page over the HTTP slice, its bound, one request at a
+// time, and what the page says of the line and the web.
+#include <gtest/gtest.h>
+
+#include "base/trace.h"
+#include "base/text.h"
+#include "box/tdm_box_tools.h"
+#include "shell/application.h"
+#include "sim/box_status_page.h"
+#include "support/sim_wizard.h"
+
+namespace wiz::test {
+namespace {
+
+using box::TDM_BoxTools;
+
+// Whether a trace line holds the text.
+bool Traced(const MemoryTraceSink& sink, const std::string& text) {
+    for (const TraceLine& line : sink.lines)
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+struct Fetch {
+    bool got = false;
+    bool line = false;
+    bool web = false;
+    std::uint64_t ms = 0;  // virtual time the fetch took
+};
+
+// One fetch and one parse, on a PC connected to the box or not.
+Fetch FetchOn(SimWizard& w, TDM_BoxTools& reader, bool connected) {
+    w.pc.box_link = [connected] { return connected; };
+    Fetch f;
+    const std::uint64_t t0 = w.pc.VirtualLoop()->Now();
+    f.got = reader.Process_QS_HTTP();
+    f.ms = w.pc.VirtualLoop()->Now() - t0;
+    f.line = reader.CheckADSL();
+    f.web = reader.CheckWeb();
+    return f;
+}
+
+struct FetchCase {
+    const char* what;
+    std::string world;
+    bool connected;
+    bool got, line, web;
+    const char* traced;  // a trace line expected, or ""
+    std::uint64_t min_ms, max_ms;
+};
+
+class BoxFetch : public ::testing::TestWithParam<FetchCase> {};
+
+TEST_P(BoxFetch, AnswersAsTheBoxIs) {
+    const FetchCase& c = GetParam();
+    SimWizard w(c.world);
+    TDM_BoxTools reader;
+    Fetch f = FetchOn(w, reader, c.connected);
+    EXPECT_EQ(f.got, c.got) << c.what << "\n" << w.trace.Dump();
+    EXPECT_EQ(f.line, c.line) << c.what;
+    EXPECT_EQ(f.web, c.web) << c.what;
+    EXPECT_GE(f.ms, c.min_ms) << c.what;
+    EXPECT_LE(f.ms, c.max_ms) << c.what;
+    if (*c.traced) {
+        EXPECT_TRUE(Traced(w.trace, c.traced)) << c.what << "\n" << w.trace.Dump();
+    }
+    ASSERT_EQ(w.pc.http.requests.size(), 1u);
+    EXPECT_EQ(w.pc.http.requests[0].url, "http://pellbox.home.arpa/quickstatus.htm");
+    EXPECT_EQ(w.pc.http.requests[0].accept_language, "en, fr");
+    EXPECT_FALSE(reader.ReaderBusy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, BoxFetch,
+    ::testing::Values(
+        FetchCase{"line and Internet up", R"({"box": {"line": true, "internet": true}})", true, true, true, true, "",
+                  150, 500},
+        FetchCase{"Internet down", R"({"box": {"internet": false}})", true, true, true, false, "", 150, 500},
+        FetchCase{"line down", R"({"box": {"line": false}})", true, true, false, false, "", 150, 500},
+        FetchCase{"PC not connected to the box", "{}", false, false, false, false, "HTTP RequestDone Error = 12029",
+                  150, 500},
+        FetchCase{"answer slower than the bound", R"({"box": {"delay_ms": 6000}})", true, false, false, false,
+                  "HTTP Get TimeOut (5s)", 5000, 5500},
+        FetchCase{"answer just inside the bound", R"({"box": {"delay_ms": 4900}})", true, true, true, true, "", 4900,
+                  5000},
+        FetchCase{"answer at the end of a wait step", R"({"box": {"delay_ms": 500}})", true, true, true, true, "", 500,
+                  1000},
+        FetchCase{"HTTP error page", R"({"box": {"http_status": 500}})", true, true, false, false, "", 150, 500},
+        FetchCase{
+            "page of the world, lower-case value",
+            R"({"box": {"status_page": "sCmConnectivityState = 'operational';\nsInternetConnectivityState = 'allowed';\n"}})",
+            true, true, true, true, "", 150, 500},
+        FetchCase{"page of the world, no space before the apostrophe",
+                  R"({"box": {"status_page": "sCmConnectivityState ='Operational';\n"}})", true, true, false, false, "",
+                  150, 500},
+        FetchCase{"box renamed in the world only", R"({"box": {"host": "boite.lan"}})", true, false, false, false,
+                  "HTTP RequestDone Error = 12007", 0, 500}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(BoxTools, AFailedFetchKeepsTheLastPage) {
+    SimWizard w;
+    TDM_BoxTools reader;
+    EXPECT_FALSE(reader.CheckWeb());  // before any parse
+    Fetch first = FetchOn(w, reader, true);
+    ASSERT_TRUE(first.got && first.line && first.web);
+    EXPECT_EQ(reader.HTMLBox_Data, sim::DefaultBoxStatusPage(true, true));
+    Fetch second = FetchOn(w, reader, false);
+    EXPECT_FALSE(second.got);
+    EXPECT_FALSE(reader.LastGetOK);
+    EXPECT_EQ(reader.HTMLBox_Data, sim::DefaultBoxStatusPage(true, true));
+    EXPECT_TRUE(second.line);
+    EXPECT_TRUE(second.web);
+}
+
+TEST(BoxTools, NoPageYetMeansNoLine) {
+    SimWizard w;
+    TDM_BoxTools reader;
+    EXPECT_FALSE(reader.CheckADSL());
+    EXPECT_FALSE(reader.CheckWeb());
+    EXPECT_TRUE(Traced(w.trace, "Error : Parsing HTML Data")) << w.trace.Dump();
+}
+
+TEST(BoxTools, ASecondCallWhileBusyReturnsAtOnce) {
+    SimWizard w(R"({"box": {"delay_ms": 1200}})");
+    w.pc.box_link = [] { return true; };
+    TDM_BoxTools reader;
+    SimLoop& loop = *w.pc.VirtualLoop();
+    std::uint64_t inner_start = 0, inner_end = 0;
+    bool inner_busy = false, inner_ok = true;
+    Timer nested(loop, 300);
+    nested.OnTimer = [&] {
+        nested.SetEnabled(false);
+        inner_busy = reader.ReaderBusy;
+        inner_start = loop.Now();
+        inner_ok = reader.Process_QS_HTTP();
+        inner_end = loop.Now();
+    };
+    nested.SetEnabled(true);
+    EXPECT_TRUE(reader.Process_QS_HTTP());
+    EXPECT_TRUE(inner_busy);
+    EXPECT_EQ(inner_start, 300u);
+    EXPECT_EQ(inner_end, inner_start);
+    EXPECT_FALSE(inner_ok);  // the outer request had not ended yet
+    EXPECT_TRUE(Traced(w.trace, "Exit : HTTP already Processing...")) << w.trace.Dump();
+    EXPECT_EQ(w.pc.http.requests.size(), 1u);
+}
+
+TEST(BoxTools, AnEmptyAddressMakesNoRequest) {
+    SimWizard w;
+    TDM_BoxTools reader;
+    reader.LastGetOK = true;
+    const std::uint64_t t0 = w.pc.VirtualLoop()->Now();
+    reader.Get_URL_NetworkData2("   ");
+    EXPECT_FALSE(reader.LastGetOK);
+    EXPECT_FALSE(reader.ReaderBusy);
+    EXPECT_EQ(w.pc.VirtualLoop()->Now(), t0);
+    EXPECT_TRUE(w.pc.http.requests.empty());
+    EXPECT_TRUE(Traced(w.trace, "URL Empty : ByPass Request")) << w.trace.Dump();
+}
+
+TEST(BoxTools, WithoutHttpOrWithAFailingStartTheFetchFails) {
+    SimWizard w(R"({"faults": [{"call": "Http.Get", "error": 12029}]})");
+    w.pc.box_link = [] { return true; };
+    TDM_BoxTools reader;
+    EXPECT_FALSE(reader.Process_QS_HTTP());
+    EXPECT_TRUE(Traced(w.trace, "HTTP GET Failed !")) << w.trace.Dump();
+    EXPECT_FALSE(reader.ReaderBusy);
+
+    Pc no_http = ThePc();
+    no_http.http = nullptr;
+    InstallPc(no_http);
+    EXPECT_FALSE(reader.Process_QS_HTTP());
+    EXPECT_FALSE(reader.ReaderBusy);
+    w.pc.Install();
+}
+
+TEST(BoxTools, DestroyedMidRequestNothingArrivesAfter) {
+    SimWizard w(R"({"box": {"delay_ms": 2000}})");
+    w.pc.box_link = [] { return true; };
+    auto reader = std::make_unique<TDM_BoxTools>();
+    Timer kill(*w.pc.VirtualLoop(), 700);
+    kill.OnTimer = [&] {
+        kill.SetEnabled(false);
+        reader.reset();
+    };
+    kill.SetEnabled(true);
+    TDM_BoxTools* raw = reader.get();
+    raw->Get_URL_NetworkData2("http://pellbox.home.arpa/quickstatus.htm");  // returns once the reader is gone
+    EXPECT_EQ(reader, nullptr);
+    w.Advance(3000);  // the answer would be due: no event reaches the freed reader
+    EXPECT_EQ(w.pc.VirtualLoop()->Now(), 4000u);
+}
+
+TEST(BoxTools, TheProgramEndingStopsTheWait) {
+    SimWizard w(R"({"box": {"delay_ms": 3000}})");
+    w.pc.box_link = [] { return true; };
+    TDM_BoxTools reader;
+    Timer quit(*w.pc.VirtualLoop(), 700);
+    quit.OnTimer = [&] {
+        quit.SetEnabled(false);
+        shell::Application.Terminate();
+    };
+    quit.SetEnabled(true);
+    EXPECT_FALSE(reader.Process_QS_HTTP());
+    EXPECT_EQ(w.pc.VirtualLoop()->Now(), 1000u);  // the step under way, no more
+    EXPECT_FALSE(reader.ReaderBusy);
+    EXPECT_TRUE(reader.HTMLBox_Data.empty());
+}
+
+TEST(BoxTools, NoTraceLineHoldsAKeyFieldOfThePage) {
+    SimWizard w;
+    TDM_BoxTools reader;
+    Fetch f = FetchOn(w, reader, true);
+    ASSERT_TRUE(f.got && f.line);
+    // Even a careless trace of the page hides its keys.
+    TraceChannel careless("Careless");
+    careless.Send("page", reader.HTMLBox_Data);
+    ASSERT_FALSE(w.trace.lines.empty());
+    EXPECT_TRUE(Traced(w.trace, "<secret>")) << w.trace.Dump();
+    for (const char* key : {"9E41C07B3A", "4C8E1F6A92D3B7", "5D2B8F1E60", "invite-K7q2Xm9w"}) {
+        for (const TraceLine& line : w.trace.lines)
+            EXPECT_EQ(line.text.find(key), std::string::npos) << line.category << ": " << line.text;
+    }
+    // The other values are no secrets.
+    EXPECT_TRUE(Traced(w.trace, "Pellbox_Invite")) << w.trace.Dump();
+}
+
+}  // namespace
+}  // namespace wiz::test
