@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The HTTP slice under Wine against the box's stand-in web server, a native
-# program on 127.0.0.1: the status page, an answer held back beyond the box
-# reader's 5 s bound, an error page, and a port where nothing listens
-# (tests/win/win_box_server_test.cpp, which this run feeds with addresses).
+# The box status reader on the real PC under Wine against the box's stand-in
+# web server, a native program on 127.0.0.1: the status page with the web up
+# and down, an answer held back beyond the reader's 5 s bound, an error page,
+# and a port where nothing listens (tests/win/win_box_server_test.cpp, which
+# this run feeds with addresses).
 . "$(dirname "$0")/lib/e2e.sh"
 out=$(e2e_out box_http)
 py=/usr/bin/python3
@@ -10,6 +11,8 @@ py=/usr/bin/python3
 
 start_boxserver "$out/answer"
 urls="answer=http://127.0.0.1:$BOX_PORT/quickstatus.htm"
+start_boxserver "$out/noweb" --internet down
+urls="$urls;noweb=http://127.0.0.1:$BOX_PORT/quickstatus.htm"
 start_boxserver "$out/slow" --delay-ms 7000
 urls="$urls;slow=http://127.0.0.1:$BOX_PORT/quickstatus.htm"
 start_boxserver "$out/error" --status 500
@@ -19,11 +22,11 @@ closed=$("$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0));
     fail "no free port"
 urls="$urls;closed=http://127.0.0.1:$closed/quickstatus.htm"
 
-WIZ_BOX_URLS="$urls" "$E2E_ENV" run "$WIZ_BIN_DIR/win_tests.exe" --gtest_filter='BoxServerOverWinHttp.*' \
-    </dev/null >"$out/win_tests.txt" 2>&1 || fail "the slice against the box server: $(cat "$out/win_tests.txt")"
+WIZ_BOX_URLS="$urls" "$E2E_ENV" run "$WIZ_BIN_DIR/win_tests.exe" --gtest_filter='BoxReaderOnRealPc.*' \
+    </dev/null >"$out/win_tests.txt" 2>&1 || fail "the reader against the box server: $(cat "$out/win_tests.txt")"
 grep -q '^\[  PASSED  \] 1 test' "$out/win_tests.txt" && ! grep -q 'SKIPPED' "$out/win_tests.txt" ||
     fail "the test did not run: $(cat "$out/win_tests.txt")"
-for name in answer slow error; do
+for name in answer noweb slow error; do
     [ "$(cat "$out/$name.log")" = "GET /quickstatus.htm" ] || fail "the $name server saw: $(cat "$out/$name.log")"
 done
-sed -n 's/^\[ timing \] /box over WinHTTP: /p' "$out/win_tests.txt"
+sed -n 's/^\[ timing \] /box server read under Wine: /p' "$out/win_tests.txt"

@@ -66,7 +66,8 @@ for item in sys.argv[2:]:
 EOF
 }
 
-keys='gItemSepChar gLineSepChar sSysContact sSysName sSysLocation sSysDescr sSysObjectID sHwVer sSwVer
+# Every key of the page format but the two separators (their defaults apply).
+keys='sSysContact sSysName sSysLocation sSysDescr sSysObjectID sHwVer sSwVer
 sSysUptime sCurrentSysTime sLedGetStatus sInternetConnectivityState sCmConnectivityState sDSChannel0 sDSChannel1
 sDSChannel2 sUSChannel iHttpWanPort iHttpLanPort sCmCert sCmMac sMtaMac sWanMac sLanMac sUsbMac sCmIp sMtaIp sWanIp
 sLanIp sWifiX1Ip sWifiX2Ip sWifiX3Ip sDmzIp sWanDefaultGw sWanDns sNetworkSetting iAutoDns sManullyDns sStaticIp

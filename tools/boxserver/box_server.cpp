@@ -1,5 +1,7 @@
 #include "box_server.h"
 
+#include "sim/box_status_page.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -23,7 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr char kStatusPath[] = "/quickstatus.htm";
 constexpr std::size_t kMaxHeaderBytes = 16384;  // request line and headers
 constexpr std::size_t kReadPiece = 4096;
 constexpr std::size_t kMaxConnections = 32;
@@ -264,7 +265,7 @@ private:
         bool head = r.method == "HEAD";
         if (r.method != "GET" && !head) return Hold(c, now, Answer(501, ErrorBody(501), false, false), false);
         std::string answer;
-        if (PathOf(r.target) != kStatusPath) answer = Answer(404, ErrorBody(404), r.keep_alive, head);
+        if (PathOf(r.target) != wiz::sim::kBoxStatusPath) answer = Answer(404, ErrorBody(404), r.keep_alive, head);
         else if (settings_.status != 200) answer = Answer(settings_.status, ErrorBody(settings_.status), r.keep_alive, head);
         else answer = Answer(200, settings_.page, r.keep_alive, head);
         Hold(c, now, std::move(answer), r.keep_alive);

@@ -6,8 +6,8 @@
 //
 // Serves "/quickstatus.htm" over HTTP/1.1 on an IPv4 address (default
 // 127.0.0.1:0, an ephemeral port). The first line on standard output is
-// "listening ADDR:PORT". The page carries the chosen line and Internet states
-// (both up by default), or the text of FILE; --status answers that HTTP status
+// "listening ADDR:PORT". The page is the simulated box's, with the chosen
+// line and Internet states (both up by default), or the text of FILE; --status answers that HTTP status
 // with a small HTML page instead; --delay-ms holds every answer back that
 // long. The server ends itself after --max-seconds (300 by default).
 #include <charconv>
@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "box_server.h"
-#include "status_page.h"
+#include "sim/box_status_page.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         }
         if (!ok) return Usage("bad value for " + option + ": " + value);
     }
-    if (page_file.empty()) settings.page = boxserver::StatusPage(line_up, internet_up);
+    if (page_file.empty()) settings.page = wiz::sim::DefaultBoxStatusPage(line_up, internet_up);
     else if (!ReadPage(page_file, settings.page)) return Usage("cannot read the page " + page_file);
     return boxserver::Serve(settings);
 }
