@@ -49,14 +49,20 @@ drive timeout:60 "click:Suivant >" "wait:SAISIE DE LA CLÉ WIFI" "type:0:$key" "
     fail "the key road did not reach the check page: $(cat "$out/drive.txt")"
 end=$(date +%s.%N)
 # The check page reads the box server (line and Internet up) and goes on to
-# the end page by itself; its quit button ends the program.
-drive timeout:60 "wait:Félicitations !" >>"$out/drive.txt" ||
+# the end page by itself (on the key road its title is the road's, not
+# "Félicitations !"); its quit button ends the program.
+drive timeout:60 "wait:FIN DE LA CONFIGURATION WIFI" "wait:Votre configuration WiFi est correctement effectuée." \
+    >>"$out/drive.txt" ||
     fail "the check page did not lead to the end page: $(cat "$out/drive.txt")"
 end_page=$(date +%s.%N)
 drive timeout:60 "click:Quitter" "gone:Configuration de la connexion" >>"$out/drive.txt" ||
     fail "the program did not end: $(cat "$out/drive.txt")"
 wait_exit "$E2E_PID" 30 || fail "still running"
-[ "$(cat "$out/box.log")" = "GET /quickstatus.htm" ] || fail "the box server saw: $(cat "$out/box.log")"
+# The check page asks for the status page while it waits for the Wi-Fi link,
+# then for its check.
+box_asked=$(grep -c . "$out/box.log")
+[ "$box_asked" -ge 2 ] && ! grep -qvx 'GET /quickstatus.htm' "$out/box.log" ||
+    fail "the box server saw: $(cat "$out/box.log")"
 
 log="$out/app/wizconnect-trace.log"
 [ -s "$log" ] || fail "no trace file"
@@ -93,5 +99,6 @@ drive timeout:60 "wait:PRÉPARATION DE LA CONFIGURATION WIFI" "click:Suivant >" 
 wait_exit "$E2E_PID" 30 || fail "still running without the library"
 
 "$E2E_ENV" run reg delete 'HKLM\Software\Pellbox\Trace' /f /reg:32 >/dev/null 2>&1
-printf 'key road with the stand-in library: welcome to check page in %.1f s, check to end page in %.1f s (wall); longest loop gap %s ms\n' \
-    "$(awk "BEGIN { print $end - $start }")" "$(awk "BEGIN { print $end_page - $end }")" "$gap"
+printf 'key road with the stand-in library: welcome to check page in %.1f s, check to end page in %.1f s (wall);' \
+    "$(awk "BEGIN { print $end - $start }")" "$(awk "BEGIN { print $end_page - $end }")"
+printf ' %s requests to the box; longest loop gap %s ms\n' "$box_asked" "$gap"
