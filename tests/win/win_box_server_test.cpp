@@ -51,10 +51,9 @@ TEST_F(BoxReaderOnRealPc, ReadsTheBoxServer) {
         bool answered, line, web;
     };
     const Case cases[] = {
-        {"answer", true, true, true},
-        {"noweb", true, true, false},
-        {"slow", false, false, false},   // held back 7 s: the reader gives up at 5 s
-        {"error", true, false, false},   // status 500: an answer, but no values
+        {"answer", true, true, true},    {"noweb", true, true, false},
+        {"slow", false, false, false},  // held back 7 s: the reader gives up at 5 s
+        {"error", true, false, false},  // status 500: an answer, but no values
         {"closed", false, false, false},
     };
     for (const Case& c : cases) {

@@ -33,9 +33,9 @@ constexpr auto kDrainLimit = std::chrono::seconds(2);
 
 struct Connection {
     int fd = -1;
-    std::string in;           // bytes received, not yet taken as a request
-    std::string out;          // answer being sent
-    std::string waiting;      // answer held back until `due`
+    std::string in;       // bytes received, not yet taken as a request
+    std::string out;      // answer being sent
+    std::string waiting;  // answer held back until `due`
     bool holding = false;
     bool close_after = false;  // close once `out` is sent
     bool draining = false;     // sent and shut down: reading until the client goes
@@ -266,7 +266,8 @@ private:
         if (r.method != "GET" && !head) return Hold(c, now, Answer(501, ErrorBody(501), false, false), false);
         std::string answer;
         if (PathOf(r.target) != wiz::sim::kBoxStatusPath) answer = Answer(404, ErrorBody(404), r.keep_alive, head);
-        else if (settings_.status != 200) answer = Answer(settings_.status, ErrorBody(settings_.status), r.keep_alive, head);
+        else if (settings_.status != 200)
+            answer = Answer(settings_.status, ErrorBody(settings_.status), r.keep_alive, head);
         else answer = Answer(200, settings_.page, r.keep_alive, head);
         Hold(c, now, std::move(answer), r.keep_alive);
     }

@@ -10,12 +10,12 @@ namespace boxserver {
 
 struct Settings {
     std::string address = "127.0.0.1";
-    std::uint16_t port = 0;       // 0: an ephemeral port
-    std::string page;             // body of the status page
-    int status = 200;             // status of the status page's answer
-    int delay_ms = 0;             // every answer waits this long
-    int max_seconds = 300;        // the server ends itself after this
-    std::string requests_log;     // one line a request ("GET /path"); empty: none
+    std::uint16_t port = 0;    // 0: an ephemeral port
+    std::string page;          // body of the status page
+    int status = 200;          // status of the status page's answer
+    int delay_ms = 0;          // every answer waits this long
+    int max_seconds = 300;     // the server ends itself after this
+    std::string requests_log;  // one line a request ("GET /path"); empty: none
 };
 
 // Listens, prints "listening ADDR:PORT" on standard output, serves until
