@@ -57,6 +57,25 @@ wait_window() {
     return 1
 }
 
+# Starts the box's stand-in web server (tools/boxserver, a native program) on
+# 127.0.0.1 with the given options; its output goes to $1.out and the requests
+# it receives to $1.log. Its port is in BOX_PORT; it ends with the test.
+start_boxserver() {
+    local base=$1 i
+    shift
+    [ -x "$WIZ_BIN_DIR/boxserver" ] || fail "no box server in $WIZ_BIN_DIR"
+    : >"$base.out"
+    "$WIZ_BIN_DIR/boxserver" --max-seconds 300 --requests-log "$base.log" "$@" >"$base.out" 2>&1 &
+    E2E_PIDS+=($!)
+    BOX_PORT=
+    for i in $(seq 1 50); do
+        BOX_PORT=$(sed -n 's/^listening 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$base.out")
+        [ -n "$BOX_PORT" ] && return 0
+        sleep 0.1
+    done
+    fail "the box server did not start: $(cat "$base.out")"
+}
+
 wait_file() {
     local i
     for i in $(seq 1 $(($2 * 10))); do
