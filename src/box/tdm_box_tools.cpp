@@ -1,5 +1,6 @@
 #include "box/tdm_box_tools.h"
 
+#include "base/routine_trace.h"
 #include "base/text.h"
 #include "box/tdm_xbthd_tools.h"
 #include "platform/pc.h"
@@ -22,7 +23,8 @@ bool TDM_BoxTools::Process_QS_HTTP() {
 }
 
 void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
-    TraceScope scope(CodeSite, "BoxTools - Get_URL_NetworkData2");
+    // The reader may go during the wait: no exit line then.
+    RoutineTrace scope(CodeSite, life_, "BoxTools - Get_URL_NetworkData2");
     if (ReaderBusy) {
         CodeSite.Send("Exit : HTTP already Processing...");
         return;

@@ -13,7 +13,7 @@
 #include "wifi/iteration_counter.h"
 #include "wifi/library_status.h"
 #include "wifi/missing_wifi_library.h"
-#include "wifi/routine_trace.h"
+#include "base/routine_trace.h"
 
 namespace wiz::wifi {
 

@@ -13,7 +13,7 @@
 #include "wifi/missing_wifi_library.h"
 #include "wifi/profile.h"
 #include "wifi/profile_template.h"
-#include "wifi/routine_trace.h"
+#include "base/routine_trace.h"
 #include "wifi/tdm_wifi_mgr_ng.h"
 
 namespace wiz::wifi {

@@ -7,7 +7,7 @@
 
 #include "base/trace.h"
 
-namespace wiz::wifi {
+namespace wiz {
 
 class RoutineTrace {
 public:
@@ -27,4 +27,4 @@ private:
     std::string name_;
 };
 
-}  // namespace wiz::wifi
+}  // namespace wiz
