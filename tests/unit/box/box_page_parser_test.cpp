@@ -7,6 +7,7 @@
 #include "box/split_pieces.h"
 #include "box/tdm_xbthd_tools.h"
 #include "sim/box_status_page.h"
+#include "support/param_name.h"
 #include "support/sim_wizard.h"
 
 namespace wiz::test {
@@ -57,12 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"later line wins, other way",
                  "sCmConnectivityState = 'NotReady';\nSCMCONNECTIVITYSTATE = 'Operational';", "<?>", true},
         LineCase{"no value lines", "<html><body>500 Internal Server Error</body></html>", "<?>", false}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    [](const auto& info) { return ParamName(info.param.what); });
 
 TEST(PageParser, MissingKeysTakeTheirDefaults) {
     SimWizard w;

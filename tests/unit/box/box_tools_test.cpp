@@ -8,6 +8,7 @@
 #include "box/tdm_box_tools.h"
 #include "shell/application.h"
 #include "sim/box_status_page.h"
+#include "support/param_name.h"
 #include "support/sim_wizard.h"
 
 namespace wiz::test {
@@ -96,12 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   150, 500},
         FetchCase{"box renamed in the world only", R"({"box": {"host": "boite.lan"}})", true, false, false, false,
                   "HTTP RequestDone Error = 12007", 0, 500}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    [](const auto& info) { return ParamName(info.param.what); });
 
 TEST(BoxTools, AFailedFetchKeepsTheLastPage) {
     SimWizard w;
