@@ -12,7 +12,7 @@
 // Each step waits (bounded) until it can be done; the program prints one line
 // per step and ends with 1 at the first step that could not be done, listing
 // the visible texts it saw. Texts are UTF-8.
-#include <windows.h>
+#include "win32/platform/windows_api.h"
 
 #include <cstdio>
 #include <string>
