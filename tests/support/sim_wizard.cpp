@@ -20,6 +20,15 @@ wizard::TFm_Frame_Manager& Manager() {
     return *m;
 }
 
+std::string VisibleButtons() {
+    wizard::TFm_Frame_Manager& m = Manager();
+    std::string s;
+    s += m.BPrev->Visible() ? 'P' : '-';
+    s += m.BNext->Visible() ? 'N' : '-';
+    s += m.BCancel->Visible() ? 'C' : '-';
+    return s;
+}
+
 wizard::TFm_Page& PageNamed(const std::string& name) {
     wizard::TFm_Page* page = Manager().PageByName(name);
     if (!page) throw std::logic_error("no page named " + name);

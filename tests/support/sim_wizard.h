@@ -17,6 +17,8 @@ namespace wiz::test {
 // what is missing, so a test fails with the reason instead of crashing.
 wizard::TFm_Frame_Manager& Manager();
 wizard::TFm_Page& PageNamed(const std::string& name);
+// The navigation buttons shown: "PNC" for Previous, Next and Cancel, "-" for a hidden one.
+std::string VisibleButtons();
 template <class T>
 T& PageNamedAs(const std::string& name) {
     T* page = dynamic_cast<T*>(&PageNamed(name));

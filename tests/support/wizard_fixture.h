@@ -63,13 +63,7 @@ protected:
     }
 
     // Button states of the manager: previous, next, cancel shown.
-    std::string Buttons() {
-        std::string s;
-        s += M().BPrev->Visible() ? 'P' : '-';
-        s += M().BNext->Visible() ? 'N' : '-';
-        s += M().BCancel->Visible() ? 'C' : '-';
-        return s;
-    }
+    std::string Buttons() { return VisibleButtons(); }
 
     std::unique_ptr<SimWizard> w;
 };

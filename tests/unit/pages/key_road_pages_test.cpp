@@ -27,13 +27,7 @@ struct Road : PagesWizard {
     explicit Road(bool ethernet_kit = true)
         : PagesWizard("{}",
                       [ethernet_kit](SimWizard& on) { on.pc.resources.strings[3000] = ethernet_kit ? "1" : "0"; }) {}
-    std::string Buttons() {
-        std::string s;
-        s += M().BPrev->Visible() ? 'P' : '-';
-        s += M().BNext->Visible() ? 'N' : '-';
-        s += M().BCancel->Visible() ? 'C' : '-';
-        return s;
-    }
+    std::string Buttons() { return VisibleButtons(); }
     bool WasShown(const std::string& page) const {
         return std::any_of(shown.begin(), shown.end(), [&](const PagesWizard::Shown& s) { return s.page == page; });
     }
