@@ -15,8 +15,12 @@ if(NOT CMAKE_CROSSCOMPILING)
   # The cipher is checked against libgcrypt's Blowfish (libgcrypt20-dev, from scripts/setup.sh).
   find_library(GCRYPT_LIBRARY gcrypt REQUIRED)
   target_link_libraries(unit_tests PRIVATE ${GCRYPT_LIBRARY})
-  add_test(NAME unit_tests COMMAND unit_tests --gtest_brief=1)
-  set_tests_properties(unit_tests PROPERTIES ENVIRONMENT "WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # Each test is a CTest test of its own: a failure names it, and `ctest -j`
+  # spreads them over the cores. The list is read from the program when
+  # ctest runs, so a build does not start it.
+  include(GoogleTest)
+  gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES NO_PRETTY_TYPES
+    PROPERTIES ENVIRONMENT "WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
   file(GLOB script_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.sh)
   foreach(t IN LISTS script_tests)
