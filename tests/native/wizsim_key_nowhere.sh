@@ -11,6 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 worlds=("$WIZ_SOURCE_DIR"/examples/worlds/*.json default)
 runs=0
+typed=0
 for world in "${worlds[@]}"; do
     name=$(basename "$world" .json)
     dir="$out/$name"
@@ -38,14 +39,20 @@ open(dir_ + "/key", "w", encoding="utf-8").write(w.get("user", {}).get("wifi_key
 PY
     key=$(cat "$dir/key")
     [ -n "$key" ] || continue
-    "$bin" --world "$dir/world.json" >"$dir/transcript" 2>"$dir/err" || true
+    # Every run ends by itself; a stall or a crash would hide where the key went.
+    status=0
+    "$bin" --world "$dir/world.json" >"$dir/transcript" 2>"$dir/err" || status=$?
+    [ "$status" -eq 0 ] || fail "$name: wizsim exited $status: $(tail -n 3 "$dir/err")"
+    grep -q '^ *[0-9.]* end exit=0' "$dir/transcript" || fail "$name: the run did not end"
     log=$(find "$dir/drive" -name '*-trace.log' | head -n1)
     [ -n "$log" ] && [ -s "$log" ] || fail "$name: no trace written"
     xml=$(printf '%s' "$key" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g' -e "s/'/\&apos;/g")
     for form in "$key" "$xml"; do
         ! grep -rqaF -- "$form" "$dir/drive" "$dir/transcript" "$dir/err" || fail "$name: the key is written somewhere"
     done
+    # Only a run where the key was typed on the key page says anything about it.
+    if grep -q 'user "type Wep1 ' "$dir/transcript"; then typed=$((typed + 1)); fi
     runs=$((runs + 1))
 done
-[ "$runs" -ge 3 ] || fail "only $runs worlds have a key to type"
-echo "wizsim key nowhere: ok ($runs worlds)"
+[ "$typed" -ge 3 ] || fail "the key was typed in only $typed of $runs runs"
+echo "wizsim key nowhere: ok ($runs worlds, the key typed in $typed)"
