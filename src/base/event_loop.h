@@ -48,6 +48,16 @@ private:
     std::uint32_t longest_ = 0;
 };
 
+// How a wait on the loop ended.
+enum class WaitEnd {
+    Condition,  // what it waited for holds
+    Bound,      // its time passed first
+    Ending,     // the program is asked to end (Terminate)
+};
+
+// A bound that never passes.
+inline constexpr std::uint32_t kNoBound = 0xFFFFFFFFu;
+
 class EventLoop {
 public:
     virtual ~EventLoop() = default;
@@ -64,8 +74,13 @@ public:
     virtual void PumpedWait(std::uint32_t ms) = 0;
     // Waits `ms` milliseconds handling only painting (no timers, no input).
     virtual void WaitPaintOnly(std::uint32_t ms) = 0;
+    // The one way to wait for something: handles events until `done` holds,
+    // `bound_ms` have passed (kNoBound: never) or the program is asked to
+    // end, and says which. `done` is asked before each event and after it,
+    // so the wait ends on the event that makes it true, without polling.
+    virtual WaitEnd WaitUntil(const std::function<bool()>& done, std::uint32_t bound_ms) = 0;
     // Runs events until `done` holds or the program is asked to terminate.
-    virtual void RunUntil(const std::function<bool()>& done) = 0;
+    void RunUntil(const std::function<bool()>& done) { WaitUntil(done, kNoBound); }
     // Runs until Terminate.
     void Run() {
         RunUntil([] { return false; });

@@ -107,12 +107,22 @@ void SimLoop::AdvanceBy(std::uint64_t ms) {
     }
 }
 
-void SimLoop::RunUntil(const std::function<bool()>& done) {
-    while (!terminated_ && !done()) {
+WaitEnd SimLoop::WaitUntil(const std::function<bool()>& done, std::uint32_t bound_ms) {
+    const bool bounded = bound_ms != kNoBound;
+    const std::uint64_t end = bounded ? now_ms_ + bound_ms : std::numeric_limits<std::uint64_t>::max();
+    for (;;) {
+        if (terminated_) return WaitEnd::Ending;
+        if (done()) return WaitEnd::Condition;
         if (RunDue()) continue;
-        if (terminated_ || done()) break;
-        if (!AdvanceToNext(std::numeric_limits<std::uint64_t>::max()))
-            Stall("nothing is scheduled while the program waits for an event");
+        if (terminated_) return WaitEnd::Ending;
+        if (done()) return WaitEnd::Condition;
+        if (now_ms_ >= end) return WaitEnd::Bound;
+        if (AdvanceToNext(end)) continue;
+        if (!bounded) Stall("nothing is scheduled while the program waits for an event");
+        // Nothing due before the bound: the wait runs out.
+        now_ms_ = end;
+        CheckBound();
+        gap_meter_.Resumed(TickCount());
     }
 }
 

@@ -11,8 +11,8 @@ namespace {
 constexpr UINT kWakeMessage = WM_APP + 1;
 constexpr wchar_t kClassName[] = L"WizLoopWindow";
 // A window that never validates its painting must not hold a paint-only
-// wait in one slice forever.
-constexpr int kMaxPaintsPerSlice = 100;
+// wait in one round forever.
+constexpr int kMaxPaintsPerRound = 100;
 
 bool RegisterLoopClass(WNDPROC proc) {
     WNDCLASSEXW wc = {};
@@ -22,8 +22,6 @@ bool RegisterLoopClass(WNDPROC proc) {
     wc.lpszClassName = kClassName;
     return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
-
-DWORD Slice(DWORD rest) { return std::min<DWORD>(10, rest); }
 
 bool IsSignalled(HANDLE h) {
     DWORD r = WaitForSingleObject(h, 0);
@@ -115,13 +113,7 @@ void Win32Loop::ProcessMessages() {
 
 void Win32Loop::PumpedWait(std::uint32_t ms) {
     if (ms == 0) return;
-    DWORD start = GetTickCount();
-    while (!terminated_) {
-        DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= ms) break;
-        Wait(Slice(ms - elapsed), QS_ALLINPUT);
-        ProcessMessages();
-    }
+    WaitUntil([] { return false; }, ms);
 }
 
 void Win32Loop::WaitPaintOnly(std::uint32_t ms) {
@@ -132,25 +124,36 @@ void Win32Loop::WaitPaintOnly(std::uint32_t ms) {
         DWORD elapsed = GetTickCount() - start;
         if (elapsed >= ms) break;
         // Messages sent by other threads are handled inside these calls.
-        MsgWaitForMultipleObjectsEx(0, nullptr, Slice(ms - elapsed), QS_PAINT | QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
-        for (int i = 0; i < kMaxPaintsPerSlice && PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, ms - elapsed, QS_PAINT | QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+        for (int i = 0; i < kMaxPaintsPerRound && PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i) {
             DispatchMessageW(&msg);
             RethrowDeferred();
         }
     }
 }
 
-void Win32Loop::RunUntil(const std::function<bool()>& done) {
+WaitEnd Win32Loop::WaitUntil(const std::function<bool()>& done, std::uint32_t bound_ms) {
     RethrowDeferred();
+    const DWORD start = GetTickCount();
     MSG msg;
-    while (!terminated_ && !done()) {
+    for (;;) {
+        if (terminated_) return WaitEnd::Ending;
+        if (done()) return WaitEnd::Condition;
+        DWORD rest = INFINITE;
+        if (bound_ms != kNoBound) {
+            DWORD elapsed = GetTickCount() - start;
+            if (elapsed >= bound_ms) return WaitEnd::Bound;
+            rest = bound_ms - elapsed;
+        }
         gap_meter_.Returned(GetTickCount());
+        // One event at a time, so the condition is asked again after each.
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!Dispatch(msg)) break;
+            if (!Dispatch(msg)) return WaitEnd::Ending;
             RunWatches(nullptr);  // a busy queue does not keep the handles waiting
             continue;
         }
-        Wait(INFINITE, QS_ALLINPUT);
+        // Sleeps until a message, a watched handle or the bound: no polling.
+        Wait(rest, QS_ALLINPUT);
     }
 }
 

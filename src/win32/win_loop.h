@@ -35,7 +35,7 @@ public:
     void ProcessMessages() override;
     void PumpedWait(std::uint32_t ms) override;
     void WaitPaintOnly(std::uint32_t ms) override;
-    void RunUntil(const std::function<bool()>& done) override;
+    WaitEnd WaitUntil(const std::function<bool()>& done, std::uint32_t bound_ms) override;
     TimerId StartTimer(std::uint32_t interval_ms, bool periodic, std::function<void()> fn) override;
     void StopTimer(TimerId id) override;
     void Post(std::function<void()> fn) override;

@@ -133,6 +133,48 @@ TEST_F(Win32LoopTest, PostsFromAnotherThreadArriveInOrderOnTheLoopThread) {
     EXPECT_EQ(poster.thread_id, GetCurrentThreadId());
 }
 
+struct LatePoster {
+    Win32Loop* loop;
+    bool* flag;
+};
+
+DWORD WINAPI PostAfterAWhile(void* arg) {
+    auto* p = static_cast<LatePoster*>(arg);
+    Sleep(100);
+    p->loop->Post([p] { *p->flag = true; });
+    return 0;
+}
+
+// The one way to wait: it sleeps until an event, ends on the event that makes
+// its condition true, and says what ended it. Nothing wakes it on a clock: the
+// condition is asked around events only.
+TEST_F(Win32LoopTest, WaitUntilEndsOnItsEventAndSaysWhich) {
+    bool flag = false;
+    int asked = 0;
+    auto condition = [&] {
+        ++asked;
+        return flag;
+    };
+    LatePoster poster{&loop, &flag};
+    HANDLE thread = CreateThread(nullptr, 0, &PostAfterAWhile, &poster, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(loop.WaitUntil(condition, 5000), WaitEnd::Condition);
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    EXPECT_TRUE(flag);
+    EXPECT_LT(asked, 6) << "the wait woke without an event";
+
+    asked = 0;
+    flag = false;
+    DWORD start = GetTickCount();
+    EXPECT_EQ(loop.WaitUntil(condition, 200), WaitEnd::Bound);
+    EXPECT_GE(GetTickCount() - start, 190u);
+    EXPECT_LT(asked, 6) << "the wait woke without an event";
+
+    loop.StartTimer(20, false, [&] { loop.Terminate(); });
+    EXPECT_EQ(loop.WaitUntil(condition, 5000), WaitEnd::Ending);
+}
+
 TEST_F(Win32LoopTest, PaintOnlyWaitLeavesTimersAndPostsForLater) {
     bool posted = false, timer = false;
     loop.Post([&] { posted = true; });

@@ -165,5 +165,52 @@ TEST(SimLoop, LongestGapBetweenReturnsToThePump) {
     EXPECT_EQ(idle.LongestPumpGapMs(), 0u);
 }
 
+// The one way to wait: it ends on the event that ends it and says which.
+TEST(SimLoop, WaitUntilSaysWhatEndedIt) {
+    struct Case {
+        const char* what;
+        std::uint32_t set_at;        // a timer makes the condition true then (0: never)
+        std::uint32_t terminate_at;  // a timer terminates then (0: never)
+        std::uint32_t bound;
+        WaitEnd end;
+        std::uint64_t ended_at;
+    };
+    const Case cases[] = {
+        {"condition before the bound", 300, 0, 1000, WaitEnd::Condition, 300},
+        {"bound before the condition", 1500, 0, 1000, WaitEnd::Bound, 1000},
+        {"program ending first", 700, 400, 1000, WaitEnd::Ending, 400},
+        {"no bound", 2500, 0, kNoBound, WaitEnd::Condition, 2500},
+    };
+    for (const Case& c : cases) {
+        SimLoop loop;
+        bool flag = false;
+        int asked = 0;
+        if (c.set_at) loop.StartTimer(c.set_at, false, [&] { flag = true; });
+        if (c.terminate_at) loop.StartTimer(c.terminate_at, false, [&] { loop.Terminate(); });
+        loop.StartTimer(250, true, [] {});  // other work keeps the loop busy meanwhile
+        WaitEnd end = loop.WaitUntil(
+            [&] {
+                ++asked;
+                return flag;
+            },
+            c.bound);
+        EXPECT_EQ(end, c.end) << c.what;
+        EXPECT_EQ(loop.Now(), c.ended_at) << c.what;
+        // Asked around events (a few times for each), not on a clock of its own.
+        EXPECT_LE(asked, 3 * static_cast<int>(c.ended_at / 250 + 2)) << c.what;
+    }
+}
+
+TEST(SimLoop, WaitUntilHoldingAlreadyRunsNothing) {
+    SimLoop loop;
+    bool ran = false;
+    loop.Post([&] { ran = true; });
+    EXPECT_EQ(loop.WaitUntil([] { return true; }, 1000), WaitEnd::Condition);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(loop.WaitUntil([] { return false; }, 0), WaitEnd::Bound);
+    EXPECT_TRUE(ran);  // a zero bound still handles what is due now
+    EXPECT_EQ(loop.Now(), 0u);
+}
+
 }  // namespace
 }  // namespace wiz
