@@ -12,36 +12,13 @@
 
 #include "base/loop_scope.h"
 #include "base/text.h"
+#include "win32/loop_gate.h"
 #include "win32/platform/last_error.h"
 #include "win32/platform/wide_text.h"
 
 namespace wiz::win32 {
 
 using namespace platform;
-
-// Posts to the loop while the WinHttp exists; afterwards drops what comes.
-class WinHttp::Gate {
-public:
-    explicit Gate(EventLoop& loop) : loop_(&loop) { InitializeCriticalSection(&lock_); }
-    ~Gate() { DeleteCriticalSection(&lock_); }
-    Gate(const Gate&) = delete;
-    Gate& operator=(const Gate&) = delete;
-
-    void Post(std::function<void()> fn) {
-        EnterCriticalSection(&lock_);
-        if (loop_) loop_->Post(std::move(fn));
-        LeaveCriticalSection(&lock_);
-    }
-    void Close() {
-        EnterCriticalSection(&lock_);
-        loop_ = nullptr;
-        LeaveCriticalSection(&lock_);
-    }
-
-private:
-    CRITICAL_SECTION lock_;
-    EventLoop* loop_;
-};
 
 namespace {
 
@@ -56,9 +33,9 @@ constexpr DWORD kPieceBytes = 8192;
 // nothing of the loop, as the last reference may go on a WinHTTP thread.
 class Core : public std::enable_shared_from_this<Core> {
 public:
-    explicit Core(std::shared_ptr<WinHttp::Gate> gate) : gate_(std::move(gate)) {}
+    explicit Core(std::shared_ptr<LoopGate> gate) : gate_(std::move(gate)) {}
 
-    std::shared_ptr<WinHttp::Gate> gate_;
+    std::shared_ptr<LoopGate> gate_;
     HttpObserver* observer_ = nullptr;  // null once the transfer is gone
     ScopedTimer* bound_ = nullptr;      // the transfer's time bound
     HINTERNET session_ = nullptr;
@@ -256,7 +233,7 @@ WinError HttpErrorFromWinHttp(unsigned long error) {
     }
 }
 
-WinHttp::WinHttp(EventLoop& loop) : loop_(loop), gate_(std::make_shared<Gate>(loop)) {}
+WinHttp::WinHttp(EventLoop& loop) : loop_(loop), gate_(std::make_shared<LoopGate>(loop)) {}
 
 WinHttp::~WinHttp() { gate_->Close(); }
 

@@ -16,6 +16,8 @@
 
 namespace wiz::win32 {
 
+class LoopGate;
+
 class WinHttp : public platform::Http {
 public:
     // `loop`: the Win32 loop (its Post is safe from WinHTTP's threads).
@@ -28,12 +30,10 @@ public:
     platform::WinError Get(const platform::HttpRequest& request, platform::HttpObserver* observer,
                            std::unique_ptr<platform::HttpTransfer>* transfer) override;
 
-    // Posts to the loop from any thread while the WinHttp exists.
-    class Gate;
-
 private:
     EventLoop& loop_;
-    std::shared_ptr<Gate> gate_;
+    // WinHTTP's reports reach the loop through it while the WinHttp exists.
+    std::shared_ptr<LoopGate> gate_;
 };
 
 // WinHTTP's error numbers as the outcomes of http.h (the certificate
