@@ -9,7 +9,7 @@ AnimatedBitmap::AnimatedBitmap(Control* parent, std::string name)
     SetBounds(0, 0, 30, 30);
 }
 
-AnimatedBitmap::~AnimatedBitmap() { SetInterval(0); }
+AnimatedBitmap::~AnimatedBitmap() = default;
 
 void AnimatedBitmap::SetBitmap(BitmapPtr bmp) {
     bitmap_ = std::move(bmp);
@@ -38,10 +38,9 @@ void AnimatedBitmap::SetTranspartent(bool on) {
 }
 
 void AnimatedBitmap::SetInterval(std::uint32_t ms) {
-    if (timer_ != 0 && ThePc().loop) Loop().StopTimer(timer_);
-    timer_ = 0;
+    timer_.Stop();
     interval_ = ms;
-    if (ms != 0 && ThePc().loop) timer_ = Loop().StartTimer(ms, true, [this] { Tick(); });
+    if (ms != 0 && ThePc().loop) timer_.Start(Loop(), ms, true, [this] { Tick(); });
 }
 
 void AnimatedBitmap::Tick() {

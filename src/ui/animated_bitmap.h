@@ -1,7 +1,7 @@
 #pragma once
 // A picture made of a grid of equal frames, played one frame every Interval
 // milliseconds (0 = still), forwards or in reverse, on the event loop.
-#include "base/event_loop.h"
+#include "base/loop_scope.h"
 #include "ui/control.h"
 
 namespace wiz::ui {
@@ -26,7 +26,7 @@ public:
     void SetReversePlay(bool on) { reverse_ = on; }
     bool Transpartent() const { return transparent_bmp_; }
     void SetTranspartent(bool on);
-    bool Playing() const { return timer_ != 0; }
+    bool Playing() const { return timer_.Active(); }
 
     // The frame to draw and its rectangle in the bitmap (the paint rule:
     // forward play wraps an index at or past the frame count to 0).
@@ -42,7 +42,7 @@ private:
     std::uint32_t interval_ = 0;
     bool reverse_ = false;
     bool transparent_bmp_ = false;
-    TimerId timer_ = 0;
+    ScopedTimer timer_;  // stops with the control
 };
 
 }  // namespace wiz::ui
