@@ -1,6 +1,6 @@
 #include "app/main_form.h"
 
-#include "base/sim_loop.h"
+#include "base/event_loop.h"
 #include "base/text.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
@@ -73,7 +73,18 @@ TFormWZ::TFormWZ() : ui::Form("FormWZ", "Configuration de la connexion"), TimerR
 }
 
 TFormWZ::~TFormWZ() {
-    FormDestroy();
+    // Normally done already (RunWizconnect reports what goes wrong then); here
+    // only when the run is unwinding, where nothing may leave a destructor.
+    try {
+        FormDestroy();
+    } catch (const LoopFailure&) {
+        // The loop has failed: it says so to whoever runs it.
+    } catch (...) {
+        try {
+            ReportUnhandled("FormDestroy", std::current_exception());
+        } catch (const LoopFailure&) {
+        }
+    }
     // The page manager and the pages are controls of this window with string
     // tables linked to siLDispatch: they go while the dispatcher still exists.
     DestroyChildren();
@@ -113,7 +124,7 @@ std::string TFormWZ::TraceLogFile() const { return log_sink_ ? log_sink_->Path()
 void TFormWZ::GuardedReadyToStart() {
     try {
         TimerReadyToStartTimer();
-    } catch (const SimStalled&) {
+    } catch (const LoopFailure&) {
         throw;
     } catch (...) {
         // The window was not shown: without this the program would run on, invisible, for ever.

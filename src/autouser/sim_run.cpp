@@ -49,12 +49,19 @@ SimRunResult RunOnWorld(const SimRunOptions& options) {
         if (options.on_event) user.AddListener(&callback);
         try {
             int code = app::RunWizconnect();
-            user.ProgramEnded(code);
-            if (user.CrashReports() > 0) {
-                result.status = kRunCrashed;
-                result.reason = "the program reported an unhandled error: " + user.FirstCrashReport();
+            if (!pc.VirtualLoop()->Failure().empty()) {
+                // A failure of the loop that something caught on its way out: the loop still knows it.
+                result.status = kRunStalled;
+                result.reason = pc.VirtualLoop()->Failure();
+                user.RunStopped("stalled", result.reason);
+            } else {
+                user.ProgramEnded(code);
+                if (user.CrashReports() > 0) {
+                    result.status = kRunCrashed;
+                    result.reason = "the program reported an unhandled error: " + user.FirstCrashReport();
+                }
             }
-        } catch (const SimStalled& e) {
+        } catch (const LoopFailure& e) {
             result.status = kRunStalled;
             result.reason = e.what();
             user.RunStopped("stalled", result.reason);

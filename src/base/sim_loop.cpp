@@ -51,7 +51,9 @@ bool SimLoop::RunDue() {
     return ran;
 }
 
-void SimLoop::ProcessMessages() { RunDue(); }
+void SimLoop::ProcessMessages() {
+    if (failure_.empty()) RunDue();
+}
 
 bool SimLoop::AdvanceToNext(std::uint64_t limit) {
     // Back in the pump, with nothing due: what follows is waiting.
@@ -67,11 +69,14 @@ bool SimLoop::AdvanceToNext(std::uint64_t limit) {
 }
 
 void SimLoop::CheckBound() {
-    if (now_ms_ > bound_ms_) Stall("virtual time passed its bound of " + std::to_string(bound_ms_ / 1000) + " s");
+    if (failure_.empty() && now_ms_ > bound_ms_)
+        Stall("virtual time passed its bound of " + std::to_string(bound_ms_ / 1000) + " s");
 }
 
 void SimLoop::Stall(const std::string& why) {
     std::string text = "simulation cannot progress: " + why + " (at " + std::to_string(now_ms_) + " ms)";
+    failure_ = text;
+    terminated_ = true;
     if (OnStall) OnStall(text);
     throw SimStalled(text);
 }
@@ -91,13 +96,14 @@ void SimLoop::PumpedWait(std::uint32_t ms) {
 }
 
 void SimLoop::WaitPaintOnly(std::uint32_t ms) {
+    if (!failure_.empty()) return;
     now_ms_ += ms;
     CheckBound();
 }
 
 void SimLoop::AdvanceBy(std::uint64_t ms) {
     std::uint64_t end = now_ms_ + ms;
-    while (true) {
+    while (failure_.empty()) {
         RunDue();
         if (now_ms_ >= end) break;
         if (!AdvanceToNext(end)) {

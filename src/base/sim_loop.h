@@ -3,7 +3,10 @@
 // event to the next, so a 120-second time-out costs no wall time. Waits nest
 // inside handlers and time never moves backwards. A run that can no longer
 // progress (nothing scheduled while something is awaited) or that passes its
-// virtual-time bound fails with SimStalled instead of hanging.
+// virtual-time bound fails with SimStalled instead of hanging. A loop that has
+// failed is over: it counts as terminated, runs nothing more and lets every
+// later wait return at once, so the objects that go while the failure
+// unwinds (and may wait in their destructors) never see it a second time.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -36,6 +39,8 @@ public:
     void Post(std::function<void()> fn) override;
     void Terminate() override { terminated_ = true; }
     bool Terminated() const override { return terminated_; }
+    // Why the loop failed (the SimStalled text), or empty while it has not.
+    const std::string& Failure() const { return failure_; }
 
     // Virtual milliseconds since the loop started.
     std::uint64_t Now() const { return now_ms_; }
@@ -67,6 +72,7 @@ private:
     std::uint64_t bound_ms_;
     std::uint32_t tick_base_ = 0;
     bool terminated_ = false;
+    std::string failure_;
     TimerId next_id_ = 1;
     std::map<TimerId, TimerEntry> timers_;
     std::deque<std::function<void()>> posted_;

@@ -123,6 +123,10 @@ int Run(const std::vector<std::string>& args, std::ostream& err) {
         err << "wizsim: " << e.what() << "\n";
     } catch (const wiz::autouser::ScriptError& e) {
         err << "wizsim: " << script_path << ": " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        // Not the program's error nor the input's: the run cannot say more than that it broke.
+        err << "wizsim: the run crashed: " << e.what() << "\n";
+        return wiz::autouser::kRunCrashed;
     }
     return kBadInput;
 }

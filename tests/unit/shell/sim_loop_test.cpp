@@ -1,6 +1,7 @@
 // The virtual-time loop that the simulated PC and every shell test run on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,15 +63,59 @@ TEST(SimLoop, WaitingWithNothingScheduledFails) {
     loop.OnStall = [&](const std::string& why) { told = why; };
     EXPECT_THROW(loop.RunUntil([] { return false; }), SimStalled);
     EXPECT_NE(told.find("nothing is scheduled"), std::string::npos) << told;
+    EXPECT_EQ(loop.Failure(), told);
     // A condition that holds, or a termination, ends the run without failure.
+    SimLoop fine;
     bool done = false;
-    loop.StartTimer(10, false, [&] { done = true; });
-    loop.RunUntil([&] { return done; });
-    EXPECT_EQ(loop.Now(), 10u);
-    loop.StartTimer(20, false, [&] { loop.Terminate(); });
-    loop.Run();
-    EXPECT_TRUE(loop.Terminated());
-    EXPECT_EQ(loop.Now(), 30u);
+    fine.StartTimer(10, false, [&] { done = true; });
+    fine.RunUntil([&] { return done; });
+    EXPECT_EQ(fine.Now(), 10u);
+    fine.StartTimer(20, false, [&] { fine.Terminate(); });
+    fine.Run();
+    EXPECT_TRUE(fine.Terminated());
+    EXPECT_EQ(fine.Now(), 30u);
+    EXPECT_EQ(fine.Failure(), "");
+}
+
+// What unwinds from a failure (a wait in a destructor, a modal window that
+// closes) meets a loop that is over: every wait returns at once, nothing runs
+// and nothing fails a second time, whichever way the loop failed.
+TEST(SimLoop, AFailedLoopIsOverAndNeverFailsAgain) {
+    struct Failing {
+        const char* how;
+        std::function<void(SimLoop&)> fail;
+    };
+    const Failing ways[] = {
+        {"stall", [](SimLoop& l) { l.RunUntil([] { return false; }); }},
+        {"bound in a pumped wait",
+         [](SimLoop& l) {
+             l.StartTimer(400, true, [] {});
+             l.PumpedWait(5000);
+         }},
+        {"bound in a nested wait",
+         [](SimLoop& l) {
+             l.StartTimer(100, false, [&l] { l.PumpedWait(5000); });
+             l.Run();
+         }},
+        {"bound in a paint-only wait", [](SimLoop& l) { l.WaitPaintOnly(5000); }},
+    };
+    for (const Failing& way : ways) {
+        SimLoop loop(1000);
+        int ran = 0;
+        EXPECT_THROW(way.fail(loop), SimStalled) << way.how;
+        ASSERT_NE(loop.Failure(), "") << way.how;
+        EXPECT_TRUE(loop.Terminated()) << way.how;
+        const std::uint64_t then = loop.Now();
+        loop.StartTimer(0, false, [&] { ++ran; });
+        loop.Post([&] { ++ran; });
+        EXPECT_NO_THROW(loop.PumpedWait(60000)) << way.how;
+        EXPECT_NO_THROW(loop.WaitPaintOnly(60000)) << way.how;
+        EXPECT_NO_THROW(loop.RunUntil([] { return false; })) << way.how;
+        EXPECT_NO_THROW(loop.ProcessMessages()) << way.how;
+        EXPECT_NO_THROW(loop.AdvanceBy(60000)) << way.how;
+        EXPECT_EQ(ran, 0) << way.how;
+        EXPECT_EQ(loop.Now(), then) << way.how;
+    }
 }
 
 TEST(SimLoop, TerminationEndsAWait) {
@@ -140,10 +185,11 @@ TEST(SimLoop, TickCountWrapsLikeTheSystemsAndTimersDoNotCare) {
 }
 
 TEST(SimLoop, StallAndTimeBoundAreLoopFailures) {
-    SimLoop loop(1000);
-    EXPECT_THROW(loop.RunUntil([] { return false; }), LoopFailure);
-    loop.StartTimer(500, true, [] {});
-    EXPECT_THROW(loop.PumpedWait(2000), LoopFailure);
+    SimLoop stalled(1000);
+    EXPECT_THROW(stalled.RunUntil([] { return false; }), LoopFailure);
+    SimLoop bounded(1000);
+    bounded.StartTimer(500, true, [] {});
+    EXPECT_THROW(bounded.PumpedWait(2000), LoopFailure);
 }
 
 // Waits that pump the loop are no gap; a handler that only lets painting
