@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/trace.h"
+#include "sim/sim_os_world.h"
+#include "sim/world_reader.h"
 
 namespace wiz::autouser {
 
@@ -50,17 +52,17 @@ void AutomaticUser::RunStopped(const std::string& kind, const std::string& reaso
 }
 
 UserProfile ProfileFromWorld(const std::string& world_json) {
-    UserProfile p;
+    nlohmann::json w;
     try {
-        nlohmann::json w = nlohmann::json::parse(world_json, nullptr, true, true);
-        if (!w.is_object() || !w.contains("user")) return p;
-        const nlohmann::json& u = w["user"];
-        p.wifi_key = u.value("wifi_key", std::string());
-        p.network = u.value("network", std::string());
-        p.adapter = u.value("adapter", std::string());
+        w = nlohmann::json::parse(world_json, nullptr, true, true);
     } catch (const nlohmann::json::exception& e) {
-        throw sim::WorldError(std::string("world file, user: ") + e.what());
+        throw sim::WorldError(std::string("world file is not valid JSON: ") + e.what());
     }
+    sim::WorldUser user = sim::ReadWorldUser(sim::WholeWorld(w));
+    UserProfile p;
+    p.wifi_key = user.wifi_key;
+    p.network = user.network;
+    p.adapter = user.adapter;
     return p;
 }
 

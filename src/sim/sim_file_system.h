@@ -23,6 +23,12 @@ class SimFileSystem : public platform::FileSystem {
 public:
     explicit SimFileSystem(Faults& faults) : faults_(faults) {}
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 8> kFaultCalls = {
+        "Files.FileExists", "Files.DirectoryExists", "Files.ReadFile",      "Files.WriteFile",
+        "Files.DeleteFile", "Files.CreateDirectory", "Files.OpenForAppend", "Files.Append",
+    };
+
     // Maps a Windows folder ("C:\Program Files\Pellbox") onto a real folder.
     void Mount(const std::string& windows_folder, const std::string& real_folder);
     // The real path for a Windows path; empty when no mount covers it or the

@@ -37,6 +37,12 @@ public:
 
     explicit SimHttp(Faults& faults) : faults_(faults) {}
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 2> kFaultCalls = {
+        "Http.Get",
+        "Http.Transfer",
+    };
+
     void SetLoop(EventLoop* loop) { loop_ = loop; }
     // Whether the PC is connected to the box now (no function: never).
     void SetBoxLink(std::function<bool()> connected_to_box) { connected_to_box_ = std::move(connected_to_box); }

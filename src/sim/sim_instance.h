@@ -18,6 +18,12 @@ class SimInstanceChannel : public platform::InstanceChannel {
 public:
     explicit SimInstanceChannel(Faults& faults) : faults_(faults) {}
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 2> kFaultCalls = {
+        "Instance.Claim",
+        "Instance.Send",
+    };
+
     // The loop on which received parameters are delivered.
     void SetLoop(EventLoop* loop) { loop_ = loop; }
 

@@ -14,6 +14,14 @@ class SimOsInfo : public platform::OsInfo {
 public:
     explicit SimOsInfo(Faults& faults) : faults_(faults) {}
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 4> kFaultCalls = {
+        "Os.GetEnv",
+        "Os.GetFileVersion",
+        "Os.IsWow64Process",
+        "Os.TokenGroups",
+    };
+
     platform::OsVersion Version() override { return version; }
     std::string ProgramPath() override { return program_path; }
     std::vector<std::string> Parameters() override;

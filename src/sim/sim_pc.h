@@ -22,6 +22,8 @@
 
 namespace wiz::sim {
 
+class WorldObject;
+
 class SimPc {
 public:
     // With no loop given, the PC runs on its own SimLoop (virtual time).
@@ -65,6 +67,9 @@ public:
     std::string ProgramFolderReal() const;
 
 private:
+    // The world's "program": its file, parameters and version, and its folder.
+    void LoadProgram(const WorldObject& program, const std::function<std::string(const std::string&)>& resolve);
+
     std::unique_ptr<SimLoop> sim_loop_;
     EventLoop* loop_;
     std::string drive_folder_;

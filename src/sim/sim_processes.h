@@ -40,6 +40,12 @@ class SimProcesses : public platform::Processes {
 public:
     explicit SimProcesses(Faults& faults) : faults_(faults) {}
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 6> kFaultCalls = {
+        "Processes.EnumProcesses",    "Processes.OpenProcess",   "Processes.Snapshot",
+        "Processes.TerminateProcess", "Processes.CreateProcess", "Processes.ShellOpen",
+    };
+
     bool PsapiAvailable() override { return psapi; }
     platform::WinError EnumProcessIds(std::size_t capacity, std::vector<std::uint32_t>* ids) override;
     platform::WinError QueryProcessImage(std::uint32_t pid, std::string* main_module,

@@ -6,21 +6,17 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/wifi_library.h"
-#include "sim/faults.h"
 #include "sim/sim_radio.h"
 #include "sim/world_error.h"
 
 namespace wiz::sim {
 
-// Loads the "wifi" key of a parsed world into the radio (reset first; no key:
-// no Wi-Fi adapter). Throws WorldError with the reason.
-void LoadRadioWorld(const nlohmann::json& world, SimRadio& radio);
+class WorldObject;
 
-// Adds the rules of the world's "faults" key. Throws WorldError.
-void LoadFaultRules(const nlohmann::json& world, Faults& faults);
+// Loads the "wifi" key of the world into the radio (reset first; no key:
+// no Wi-Fi adapter). Throws WorldError with the reason.
+void LoadRadioWorld(const WorldObject& world, SimRadio& radio);
 
 // The Wi-Fi library of a world file's "wifi" and "faults" keys, on the given clock.
 // Throws WorldError (sim/sim_pc.h) when the world cannot be read.

@@ -17,6 +17,12 @@ class SimRegistry : public platform::Registry {
 public:
     explicit SimRegistry(Faults& faults) : faults_(faults) {}
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 8> kFaultCalls = {
+        "Registry.OpenKey",     "Registry.CreateKey", "Registry.QueryValue", "Registry.SetValue",
+        "Registry.DeleteValue", "Registry.DeleteKey", "Registry.EnumKeys",   "Registry.EnumValues",
+    };
+
     using platform::Registry::OpenKey;
     platform::WinError OpenKey(platform::Hive hive, const std::string& path, platform::RegAccess access, bool create,
                                platform::RegKey* key, platform::RegView view) override;

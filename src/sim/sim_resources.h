@@ -13,6 +13,12 @@ class SimResources : public platform::Resources {
 public:
     explicit SimResources(Faults& faults);
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 2> kFaultCalls = {
+        "Resources.LoadString",
+        "Resources.LoadBitmap",
+    };
+
     std::string LoadString(std::uint32_t id) override;
     bool LoadBitmap(const std::string& name, std::string* bmp) override;
 

@@ -73,6 +73,38 @@ class SimWiFiLibrary : public platform::WiFiLibrary {
 public:
     SimWiFiLibrary(SimRadio& radio, Faults& faults) : radio_(radio), faults_(faults) {}
 
+    // The calls a fault rule can make fail (faults.h).
+    static constexpr std::array<std::string_view, 28> kFaultCalls = {
+        "WiFi.SetLibraryOption",
+        "WiFi.GetLibraryOption",
+        "WiFi.IsDirectWIFI",
+        "WiFi.IsNativeWIFI",
+        "WiFi.GetWIFIManagerVersion",
+        "WiFi.InstallDriver",
+        "WiFi.GetWIFIServiceStatus",
+        "WiFi.SetWIFIServiceStatus",
+        "WiFi.SetStorageOptions",
+        "WiFi.EnumerateAdapters",
+        "WiFi.GetAdapterName",
+        "WiFi.GetAdapterGUID",
+        "WiFi.GetAdapterIPInfo",
+        "WiFi.SetAdapterIPInfo",
+        "WiFi.GetAdapterCurrentIPInfo",
+        "WiFi.EnumerateAvailableNetworks",
+        "WiFi.GetAvailableNetworkName",
+        "WiFi.GetCurrentNetworkName",
+        "WiFi.EnumerateProfiles",
+        "WiFi.GetProfileName",
+        "WiFi.DeleteProfile",
+        "WiFi.LoadTmpProfileFromString",
+        "WiFi.SetTmpProfileOption",
+        "WiFi.SetTmpProfileToAdapter",
+        "WiFi.FreeTmpProfile",
+        "WiFi.ConnectToNetwork",
+        "WiFi.DisconnectFromNetwork",
+        "WiFi.FreeAllResources",
+    };
+
     std::int32_t SetLibraryOption(std::int32_t option, std::int32_t value) override;
     std::int32_t GetLibraryOption(std::int32_t option) override;
     std::int32_t IsDirectWIFI() override;

@@ -2,12 +2,17 @@
 # Every way out of a run ends through wizsim's documented exit status, with
 # its reason on standard error and its temporary drive folder removed: time
 # bounds that pass while the program is idle, inside a pumped wait or inside
-# a message window.
+# a message window, and worlds that cannot be read.
 set -euo pipefail
 bin="$WIZ_BIN_DIR/wizsim"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; tail -n5 "$out/text" 2>/dev/null; cat "$out/err" 2>/dev/null; exit 1; }
+
+printf '{"kit": {"abc": "x"}}' >"$out/kit-key.json"
+printf '{"os": {"build": 1e99}}' >"$out/huge-build.json"
+printf '{"os": {"major": -1}}' >"$out/negative-major.json"
+printf '{"faults": [{"call": "WiFi.Conect", "error": 5}]}' >"$out/fault-typo.json"
 
 # name | exit status | text on standard error (and, for 2, in the transcript's last line) | wizsim arguments
 cases=(
@@ -17,6 +22,10 @@ cases=(
     # Forced WEP refuses the world's WPA key with a message each time; the
     # autopilot gives up and the last message stays open on the key page.
     "forced WEP, a message open|2|passed its bound of 30 s|--world default --max-seconds 30 -- -WEP -Test"
+    "kit key not a number|1|kit[\"abc\"]: the key must be|--world $out/kit-key.json"
+    "number too large for its field|1|os.build must be a whole number|--world $out/huge-build.json"
+    "number below its field|1|os.major must be a whole number|--world $out/negative-major.json"
+    "unknown fault call|1|faults[0].call names no simulated call|--world $out/fault-typo.json"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r name want text args <<<"$c"

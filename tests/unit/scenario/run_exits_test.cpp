@@ -2,7 +2,7 @@
 // documented status and removes the run's temporary drive folder: a time
 // bound that passes while the program waits inside a handler, an error that
 // escapes a handler (alone, inside a wait, or while the run is already
-// ending on its bound).
+// ending on its bound), and a world that cannot be read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
              "stalled",
              true}),
     [](const auto& info) { return test::ParamName(info.param.name); });
+
+TEST(RunExitsOnBadWorlds, WorldErrorAndNoDriveLeft) {
+    for (const char* world : {R"({"kit": {"abc": "x"}})", R"({"os": {"build": 1e99}})",
+                              R"({"faults": [{"call": "WiFi.Conect", "error": 5}]})"}) {
+        test::ResetGlobals();
+        std::string drive;
+        {
+            sim::SimPc pc;
+            EXPECT_THROW(pc.LoadWorld(world), sim::WorldError) << world;
+            drive = pc.DriveFolder();
+        }
+        if (!drive.empty()) EXPECT_FALSE(fs::exists(drive)) << world;
+        SimRunOptions o;
+        o.world_text = world;
+        EXPECT_THROW(RunOnWorld(o), sim::WorldError) << world;
+    }
+}
 
 }  // namespace
 }  // namespace wiz::autouser

@@ -61,20 +61,107 @@ TEST(WorldFormat, DocumentedExampleLoadsAsDescribed) {
     EXPECT_EQ(pc.VirtualLoop()->PendingCount(), 1u);                              // the later start
 }
 
-TEST(WorldFormat, MistakesAreReportedAsWorldErrors) {
-    for (const char* world : {
-             "{not json",
-             R"({"registry": {"HKEY_NOWHERE\\X": {}}})",
-             R"({"registry": {"HKLM\\X": {"v": {"type": "binary", "value": "123"}}}})",
-             R"({"os": {"wow64": "maybe"}})",
-             R"({"os": {"windows64": "yes"}})",
-             R"({"program": {"version": "1.2"}})",
-             R"({"files": {"D:\\outside.txt": "x"}})",
-             R"({"faults": [{"call": "Files.ReadFile"}]})",
-         }) {
+struct Mistake {
+    const char* world;
+    const char* reason;  // a part of the WorldError's text, naming the value
+};
+
+TEST(WorldFormat, MistakesAreReportedAsWorldErrorsNamingTheValue) {
+    const Mistake cases[] = {
+        {"{not json", "not valid JSON"},
+        {"[]", "the world must be an object"},
+        {R"({"registry": {"HKEY_NOWHERE\\X": {}}})", "unknown registry hive"},
+        {R"({"registry": {"HKLM\\X": {"v": {"type": "binary", "value": "123"}}}})", "odd number of hex digits"},
+        {R"({"os": {"wow64": "maybe"}})", "os.wow64 must be true, false"},
+        {R"({"os": {"windows64": "yes"}})", "os.windows64 must be true or false"},
+        {R"({"program": {"version": "1.2"}})", "program.version must be major.minor.release.build"},
+        {R"({"files": {"D:\\outside.txt": "x"}})", "a file outside every folder"},
+        {R"({"faults": [{"call": "Files.ReadFile"}]})", "faults[0].error is missing"},
+        // Keys no reader knows: a misspelt key would otherwise stand for its default.
+        {R"({"wfii": {}})", "wfii is not a key of the world"},
+        {R"({"os": {"biuld": 2600}})", "os.biuld is not a key of os"},
+        {R"({"user": {"admin": false}})", "user.admin is not a key of user"},
+        {R"({"programs": {"setup.exe": {"exit": 1}}})", "programs[\"setup.exe\"].exit is not a key"},
+        {R"({"processes": [{"path": "C:\\a.exe", "protect": true}]})", "processes[0].protect is not a key"},
+        {R"({"box": {"delay": 5}})", "box.delay is not a key of box"},
+        {R"({"web": [{"host": "a.example", "needs_net": false}]})", "web[0].needs_net is not a key"},
+        {R"({"faults": [{"call": "Files.ReadFile", "error": 5, "time": 1}]})", "faults[0].time is not a key"},
+        {R"({"later_starts": [{"at": 5}]})", "later_starts[0].at is not a key"},
+        {R"({"registry": {"HKLM\\X": {"v": {"type": "string", "vaule": "a"}}}})",
+         "registry[\"HKLM\\X\"][\"v\"].vaule is not a key"},
+        {R"({"wifi": {"networks": [{"ssid": "a", "key": "k", "sigal": 3}]}})", "wifi.networks[0].sigal is not a key"},
+        {R"({"wifi": {"adapters": [{"name": "c"}], "profiles": {"c": [{"document": "<x/>", "key": "k"}]}}})",
+         "wifi.profiles[\"c\"][0].key is not a key"},
+        // Types.
+        {R"({"kit": {"abc": "x"}})", "kit[\"abc\"]: the key must be a string resource number from 0 to 65535"},
+        {R"({"kit": {"65536": "1"}})", "kit[\"65536\"]: the key must be a string resource number"},
+        {R"({"kit": {"3000": 1}})", "kit[\"3000\"] must be a text"},
+        {R"({"environment": {"APPDATA": 1}})", "environment[\"APPDATA\"] must be a text"},
+        {R"({"program": {"parameters": "-t"}})", "program.parameters must be a list of texts"},
+        {R"({"psapi": "no"})", "psapi must be true or false"},
+        {R"({"os": {"platform": "nt4"}})", "os.platform must be one of \"nt\", \"9x\""},
+        {R"({"web": [{"host": "a.example", "delay_ms": "100"}]})", "web[0].delay_ms must be a whole number"},
+        {R"({"registry": {"HKLM\\X": {"v": {"type": "string", "value": "a", "raw_type": 3}}}})",
+         "registry[\"HKLM\\X\"][\"v\"].raw_type belongs to a value of type raw"},
+        // Numbers out of their field's range.
+        {R"({"os": {"build": 1e99}})", "os.build must be a whole number from 0 to 4294967295"},
+        {R"({"os": {"build": 4294967296}})", "os.build must be a whole number from 0 to 4294967295"},
+        {R"({"os": {"build": 2600.5}})", "os.build must be a whole number"},
+        {R"({"os": {"major": -1}})", "os.major must be a whole number from 0"},
+        {R"({"os": {"minor": 18446744073709551615}})", "os.minor must be a whole number"},
+        {R"({"program": {"version": "1.2.3.65536"}})", "program.version must be major.minor.release.build"},
+        {R"({"program": {"version": "1.2.3.4.5"}})", "program.version must be major.minor.release.build"},
+        {R"({"program": {"version": "1.2.-3.4"}})", "program.version must be major.minor.release.build"},
+        {R"({"registry": {"HKLM\\X": {"v": -1}}})", "registry[\"HKLM\\X\"][\"v\"] must be a whole number from 0"},
+        {R"({"registry": {"HKLM\\X": {"v": {"type": "dword", "value": 4294967296}}}})",
+         "registry[\"HKLM\\X\"][\"v\"].value must be a whole number"},
+        {R"({"programs": {"setup.exe": {"runs_ms": 1e12}}})", "programs[\"setup.exe\"].runs_ms must be a whole number"},
+        {R"({"programs": {"setup.exe": {"exit_code": -2}}})",
+         "programs[\"setup.exe\"].exit_code must be a whole number"},
+        {R"({"later_starts": [{"at_ms": -5}]})", "later_starts[0].at_ms must be a whole number"},
+        {R"({"box": {"http_status": 70000}})", "box.http_status must be a whole number from 100 to 999"},
+        {R"({"box": {"delay_ms": 3e9}})", "box.delay_ms must be a whole number"},
+        {R"({"faults": [{"call": "Files.ReadFile", "error": 4294967296}]})", "faults[0].error must be a whole number"},
+        // A call no slice offers: the rule would never fire.
+        {R"({"faults": [{"call": "WiFi.Conect", "error": 5}]})", "faults[0].call names no simulated call: WiFi.Conect"},
+    };
+    for (const Mistake& c : cases) {
         sim::SimPc pc;
-        EXPECT_THROW(pc.LoadWorld(world), sim::WorldError) << world;
+        try {
+            pc.LoadWorld(c.world);
+            ADD_FAILURE() << "no error for " << c.world;
+        } catch (const sim::WorldError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.world << "\n" << e.what();
+        }
     }
+}
+
+// The edges of each range are values like any other, and a "comment" may
+// describe any object of the world.
+TEST(WorldFormat, RangeEdgesAndCommentsLoad) {
+    sim::SimPc pc;
+    pc.LoadWorld(R"({
+      "comment": "edges",
+      "os": { "comment": "the largest build", "build": 4294967295, "major": 0 },
+      "user": { "comment": "", "administrator": false },
+      "program": { "comment": "", "version": "65535.0.65535.0" },
+      "registry": { "HKLM\\X": { "v": 4294967295, "w": { "type": "raw", "raw_type": 4294967295, "value": "00" } } },
+      "kit": { "0": "a", "65535": "b" },
+      "programs": { "setup.exe": { "comment": "", "runs_ms": 2147483647, "exit_code": 4294967295 } },
+      "later_starts": [ { "comment": "", "at_ms": 2147483647 } ],
+      "box": { "comment": "", "http_status": 999, "delay_ms": 0 },
+      "web": [ { "comment": "", "host": "a.example", "status": 100 } ],
+      "wifi": { "comment": "", "networks": [ { "comment": "", "ssid": "a", "key": "k", "dhcp": { "comment": "", "delay_ms": 2147483647 } } ] },
+      "faults": [ { "comment": "", "call": "Files.ReadFile", "error": 4294967295, "match": "nothing here" } ]
+    })");
+    EXPECT_EQ(pc.os.version.build, 4294967295u);
+    platform::RegValue v;
+    ASSERT_TRUE(pc.registry.Get("HKLM\\X", "v", &v));
+    EXPECT_EQ(v.dword, 4294967295u);
+    EXPECT_EQ(pc.resources.LoadString(65535), "b");
+    EXPECT_EQ(pc.resources.LoadString(0), "a");
+    EXPECT_EQ(pc.processes.behaviours.at("setup.exe").exit_code, 4294967295u);
+    EXPECT_EQ(pc.radio.networks.at(0).dhcp_delay_ms, 2147483647u);
 }
 
 }  // namespace

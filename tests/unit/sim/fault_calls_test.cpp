@@ -1,0 +1,153 @@
+// The calls fault rules may name: each one a slice lists makes its call fail,
+// and a name no slice lists is refused wherever a rule is made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sim/sim_pc.h"
+
+namespace wiz::test {
+namespace {
+
+using namespace platform;
+
+// One call of a slice: true when it did what it was asked.
+struct CallCase {
+    const char* call;
+    std::function<bool()> succeeds;
+};
+
+// Every listed call of the registry, files, OS, processes, resources and
+// instance slices fails under a one-time rule and works before and after it.
+// (The Wi-Fi library's and HTTP's calls have the same check in their own tests.)
+TEST(FaultCalls, EveryListedCallFailsUnderItsRule) {
+    sim::SimPc pc;
+    pc.LoadWorld(R"({"registry": {"HKCU\\Software\\Pellbox": {"v": "x"}},
+                     "files": {"C:\\Dossier\\a.txt": "a"},
+                     "environment": {"APPDATA": "C:\\Data"},
+                     "processes": ["C:\\Windows\\explorer.exe"]})");
+    RegKey key = 0;
+    ASSERT_EQ(
+        pc.registry.OpenKey(Hive::CurrentUser, "Software\\Pellbox", RegAccess::AllAccess, false, &key, RegView::Native),
+        kErrorSuccess);
+    std::uint32_t explorer = pc.processes.table.at(0).pid;
+    RegValue value;
+    std::vector<std::string> names;
+    std::string text;
+    std::vector<ProcessInfo> infos;
+    std::vector<std::uint32_t> ids;
+    std::uint32_t pid = 0;
+    FileVersion version;
+    bool wow64 = false;
+    std::vector<std::string> sids;
+    std::unique_ptr<AppendFile> log;
+    int made = 0;
+    auto open = [&](bool create) {
+        RegKey k = 0;
+        WinError e = pc.registry.OpenKey(Hive::CurrentUser, "Software\\Pellbox\\Sub", RegAccess::AllAccess, create, &k,
+                                         RegView::Native);
+        if (k) pc.registry.CloseKey(k);
+        return e == kErrorSuccess;
+    };
+    const CallCase cases[] = {
+        {"Registry.CreateKey", [&] { return open(true); }},
+        {"Registry.OpenKey", [&] { return open(false); }},
+        {"Registry.QueryValue", [&] { return pc.registry.QueryValue(key, "v", &value) == kErrorSuccess; }},
+        {"Registry.SetValue", [&] { return pc.registry.SetValue(key, "w", RegValue::String("y")) == kErrorSuccess; }},
+        {"Registry.DeleteValue",
+         [&] {
+             pc.registry.SetValue(key, "gone", RegValue::DWord(1));
+             return pc.registry.DeleteValue(key, "gone") == kErrorSuccess;
+         }},
+        {"Registry.DeleteKey",
+         [&] {
+             open(true);
+             return pc.registry.DeleteKey(key, "Sub") == kErrorSuccess;
+         }},
+        {"Registry.EnumKeys", [&] { return pc.registry.EnumKeys(key, &names) == kErrorSuccess; }},
+        {"Registry.EnumValues", [&] { return pc.registry.EnumValues(key, &names) == kErrorSuccess; }},
+        {"Files.FileExists", [&] { return pc.files.FileExists("C:\\Dossier\\a.txt"); }},
+        {"Files.DirectoryExists", [&] { return pc.files.DirectoryExists("C:\\Dossier"); }},
+        {"Files.ReadFile", [&] { return pc.files.ReadFile("C:\\Dossier\\a.txt", &text) == kErrorSuccess; }},
+        {"Files.WriteFile", [&] { return pc.files.WriteFile("C:\\Dossier\\b.txt", "b") == kErrorSuccess; }},
+        {"Files.DeleteFile",
+         [&] {
+             pc.files.WriteFile("C:\\Dossier\\c.txt", "c");
+             return pc.files.DeleteFile("C:\\Dossier\\c.txt") == kErrorSuccess;
+         }},
+        {"Files.CreateDirectory",
+         [&] { return pc.files.CreateDirectory("C:\\Dossier\\Sous" + std::to_string(++made)) == kErrorSuccess; }},
+        {"Files.OpenForAppend", [&] { return pc.files.OpenForAppend("C:\\Dossier\\j.log", &log) == kErrorSuccess; }},
+        {"Files.Append", [&] { return log && log->Append("ligne\r\n") == kErrorSuccess; }},
+        {"Os.GetEnv", [&] { return pc.os.GetEnv("APPDATA", &text); }},
+        {"Os.GetFileVersion", [&] { return pc.os.GetFileVersion(pc.os.program_path, &version) == kErrorSuccess; }},
+        {"Os.IsWow64Process", [&] { return pc.os.IsWow64Process(&wow64) == OsInfo::Wow64Answer::Answered; }},
+        {"Os.TokenGroups", [&] { return pc.os.TokenGroups(&sids) == kErrorSuccess; }},
+        {"Processes.EnumProcesses", [&] { return pc.processes.EnumProcessIds(64, &ids) == kErrorSuccess; }},
+        {"Processes.OpenProcess",
+         [&] { return pc.processes.QueryProcessImage(explorer, &text, &text) == kErrorSuccess; }},
+        {"Processes.Snapshot", [&] { return pc.processes.Snapshot(&infos) == kErrorSuccess; }},
+        {"Processes.CreateProcess",
+         [&] { return pc.processes.CreateProcess("C:\\Dossier\\a.txt", 1, "C:\\", &pid) == kErrorSuccess; }},
+        {"Processes.TerminateProcess",
+         [&] { return pc.processes.TerminateWithExitCode(pc.processes.table.back().pid) == kErrorSuccess; }},
+        {"Processes.ShellOpen", [&] { return pc.processes.ShellOpen("http://x.example/", "", 1) == kErrorSuccess; }},
+        {"Resources.LoadString", [&] { return !pc.resources.LoadString(3000).empty(); }},
+        {"Resources.LoadBitmap", [&] { return pc.resources.LoadBitmap("Check_OK", &text); }},
+        {"Instance.Claim",
+         [&] {
+             pc.instance.Release();
+             pc.instance.Claim({}, [](const std::vector<std::string>&) {});
+             return pc.instance.Claimed();
+         }},
+        {"Instance.Send", [&] { return pc.instance.Claim({"-Q"}, nullptr) == InstanceClaim::HandedOver; }},
+    };
+    std::set<std::string> tried;
+    for (const CallCase& c : cases) {
+        SCOPED_TRACE(c.call);
+        tried.insert(c.call);
+        // Creating the process that TerminateProcess ends needs the file as a program.
+        if (std::string(c.call) == "Processes.TerminateProcess") pc.processes.Start("C:\\Dossier\\a.txt");
+        ASSERT_TRUE(c.succeeds()) << "the call does not work without a rule";
+        if (std::string(c.call) == "Processes.TerminateProcess") pc.processes.Start("C:\\Dossier\\a.txt");
+        pc.faults.Add(c.call, kErrorAccessDenied, {}, 1);
+        EXPECT_FALSE(c.succeeds()) << "the rule did not fire";
+        EXPECT_TRUE(c.succeeds()) << "the rule fired more than once";
+    }
+
+    // Every listed call is tried here or in the Wi-Fi library's and HTTP's tests.
+    for (std::string_view call : sim::FaultCalls()) {
+        bool elsewhere = call.substr(0, 5) == "WiFi." || call.substr(0, 5) == "Http.";
+        EXPECT_TRUE(elsewhere || tried.count(std::string(call))) << call << " is listed but not tried";
+    }
+}
+
+TEST(FaultCalls, ANameNoSliceListsIsRefused) {
+    EXPECT_TRUE(sim::IsFaultCall("WiFi.ConnectToNetwork"));
+    EXPECT_FALSE(sim::IsFaultCall("WiFi.Conect"));
+    EXPECT_FALSE(sim::IsFaultCall("wifi.ConnectToNetwork"));  // names are exact, as the slices check them
+
+    sim::Faults faults;
+    EXPECT_THROW(faults.Add("Registry.Open", kErrorAccessDenied), std::invalid_argument);
+    // A slice that asked under a name it does not list would never meet a rule.
+    EXPECT_THROW(faults.Check("Registry.Open", "HKCU"), std::logic_error);
+
+    sim::SimPc pc;
+    try {
+        pc.LoadWorld(R"({"faults": [{"call": "Files.ReadFile", "error": 5},
+                                    {"call": "WiFi.Conect", "error": 5}]})");
+        ADD_FAILURE() << "a misspelt call was taken";
+    } catch (const sim::WorldError& e) {
+        EXPECT_NE(std::string(e.what()).find("faults[1].call names no simulated call: WiFi.Conect"), std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace wiz::test
