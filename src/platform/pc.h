@@ -14,7 +14,7 @@
 
 namespace wiz {
 
-// Filled in this order: InstallPc({loop, registry, os, files, resources, processes, instance, wifi, http}).
+// Filled by member name: InstallPc({.loop = ..., .registry = ..., ...}); a member left out is null.
 struct Pc {
     EventLoop* loop = nullptr;
     platform::Registry* registry = nullptr;

@@ -197,6 +197,16 @@ void SimPc::LoadProgram(const WorldObject& prog, const std::function<std::string
 
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
-void SimPc::Install() { InstallPc({loop_, &registry, &os, &files, &resources, &processes, &instance, &wifi, &http}); }
+void SimPc::Install() {
+    InstallPc({.loop = loop_,
+               .registry = &registry,
+               .os = &os,
+               .files = &files,
+               .resources = &resources,
+               .processes = &processes,
+               .instance = &instance,
+               .wifi = &wifi,
+               .http = &http});
+}
 
 }  // namespace wiz::sim

@@ -4,6 +4,16 @@
 
 namespace wiz::win32 {
 
-void WinPc::Install() { InstallPc({&loop, &registry, &os, &files, &resources, &processes, &instance, &wifi, &http}); }
+void WinPc::Install() {
+    InstallPc({.loop = &loop,
+               .registry = &registry,
+               .os = &os,
+               .files = &files,
+               .resources = &resources,
+               .processes = &processes,
+               .instance = &instance,
+               .wifi = &wifi,
+               .http = &http});
+}
 
 }  // namespace wiz::win32
