@@ -29,8 +29,10 @@ TDM_WiFi_Mgr_NG::TDM_WiFi_Mgr_NG() : Timer_AppReady(Loop(), 10), Timer_GeneralUp
 }
 
 TDM_WiFi_Mgr_NG::~TDM_WiFi_Mgr_NG() {
-    // A progress window left open goes with the manager that drove it.
+    // A progress window left open goes with the manager that drove it, and
+    // so does the protection of the navigation it held.
     CloseOurDialer();
+    ButtonsProtection(false);
 }
 
 void TDM_WiFi_Mgr_NG::FormCreate() {
@@ -68,6 +70,8 @@ int TDM_WiFi_Mgr_NG::LibraryIndex(int device_index) const {
 }
 
 void TDM_WiFi_Mgr_NG::ButtonsProtection(bool on) {
+    if (on == buttons_protected_) return;
+    buttons_protected_ = on;
     if (OnButtonsProtection) OnButtonsProtection(on);
 }
 

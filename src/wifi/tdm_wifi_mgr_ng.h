@@ -93,6 +93,7 @@ private:
     // The library's index of a DeviceList entry; -1 when there is none.
     int LibraryIndex(int device_index) const;
     std::string Str(const std::string& key) const { return LangModule.GetConfigString(key); }
+    // Tells the page manager only changes: one protection at most is held.
     void ButtonsProtection(bool on);
     // The progress window this manager opened, while it is open.
     shell::TFrmDialer* OurDialer() const;
@@ -114,6 +115,7 @@ private:
     bool api_closed_ = true;
     bool skylet_needed_ = false;
     shell::TFrmDialer* dialer_ = nullptr;
+    bool buttons_protected_ = false;
     // Expires with the manager: a wait learns whether it still exists.
     std::shared_ptr<const char> life_ = std::make_shared<const char>();
 };
