@@ -34,7 +34,10 @@ TFm_WiFi_APSelector::TFm_WiFi_APSelector()
 bool TFm_WiFi_APSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanEnter");
     CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
-    shell::Show_FormWait(Str("Msg_Wait_EnumAP"));
+    if (!shell::Show_FormWait(Str("Msg_Wait_EnumAP"))) {
+        shell::Close_FormWait();
+        return false;  // the program is ending
+    }
     // The push-button road asks the WPS manager for its networks here; until
     // it exists every entry takes the key road.
     return KeyRoadEnter();

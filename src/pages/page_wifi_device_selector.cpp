@@ -39,7 +39,10 @@ bool TFm_WiFi_DeviceSelector::CanEnter() {
     CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
     // The service check and the driver date check (push-button road on a
     // system that can run it) come here, before the adapters are listed.
-    shell::Show_FormWait(Str("Msg_Wait_EnumDevice"));
+    if (!shell::Show_FormWait(Str("Msg_Wait_EnumDevice"))) {
+        shell::Close_FormWait();
+        return false;  // the program is ending
+    }
     // The push-button road lists the WPS manager's adapters here; until it
     // exists every entry takes the key road.
     return KeyRoadEnter();

@@ -115,6 +115,7 @@ void TDM_WiFi_Mgr_NG::Timer_AppReadyTimer() {
     RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - Timer_AppReadyTimer");
     Timer_AppReady.SetEnabled(false);
     shell::FormWaitScope wait(Str("MsgWait_WiFi_Analyze"));
+    if (!wait.Going()) return;  // the program is ending
     platform::WiFiLibrary& lib = WiFiLib();
     CodeSite.Send("IsNativeWIFI", static_cast<long long>(lib.IsNativeWIFI()));
     CodeSite.Send("GetLibraryOption(1)", static_cast<long long>(lib.GetLibraryOption(1)));
@@ -306,6 +307,7 @@ int TDM_WiFi_Mgr_NG::WiFi_Initialize() {
     RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - WiFi_Initialize");
     {
         shell::FormWaitScope wait(Str("MsgWait_WiFi_Analyze"));
+        if (!wait.Going()) return kInitNoAdapter;
         RefreshAP(true);
         if (Pause(1000) != WaitEnd::Done) return kInitNoAdapter;
     }

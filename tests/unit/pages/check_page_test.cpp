@@ -143,6 +143,13 @@ TEST_F(CheckPage, AProgramEndingDuringAWaitStopsTheSequence) {
     Enter();
     EXPECT_EQ(reader.Waiting(true).size(), 1u);
     EXPECT_NE(w->ActivePage(), "Page_Check");
+
+    // A quit handled as its wait window first paints: not one attempt.
+    Start();
+    Loop().Post([] { shell::Application.Terminate(); });
+    Enter();
+    EXPECT_TRUE(reader.calls.empty());
+    EXPECT_NE(w->ActivePage(), "Page_Check");
 }
 
 // The reader's calls wait through the loop; a quit answered during one of

@@ -6,6 +6,7 @@
 #include "pages/page_eth_deviceselector.h"
 #include "pages/page_eth_info.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
 #include "support/ui_answerer.h"
 #include "support/wizard_fixture.h"
@@ -106,6 +107,32 @@ TEST_F(EthPages, CablingPagePlaysItsMovieUntilLeft) {
     ASSERT_TRUE(M().BNext->UserClick());  // two adapters: the adapter page opens
     EXPECT_EQ(w->ActivePage(), "Page_Eth_DeviceSelector");
     EXPECT_FALSE(info.FlashPlayer->Playing());
+}
+
+// A quit handled as the set-up's wait window first paints, or during the
+// set-up itself: no set-up (or nothing after it), no message, no switch.
+TEST_F(EthPages, AQuitDuringTheSetUpStopsTheAdapterPage) {
+    for (bool during_set_up : {false, true}) {
+        SCOPED_TRACE(during_set_up ? "during the set-up" : "as the wait window shows");
+        Start();
+        Networks networks;
+        networks.runs = {{NCE_None}};
+        UiAnswerer user;
+        if (during_set_up) {
+            netconfig::NetworkSetupFactory::Install([] {
+                shell::Application.Terminate();  // the user quit while the module looked
+                return std::unique_ptr<netconfig::NetworkSetup>();
+            });
+        } else {
+            Loop().Post([] { shell::Application.Terminate(); });
+        }
+        M().BNextClick();
+        EXPECT_TRUE(w->Terminated());
+        EXPECT_EQ(networks.next, 0u);
+        EXPECT_TRUE(user.dialogs.empty());
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(w->ActivePage(), "Page_Eth_Info");
+    }
 }
 
 TEST_F(EthPages, NoAdapterShowsTheMessageThenTheCablingPageAgain) {

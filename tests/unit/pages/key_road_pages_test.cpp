@@ -132,6 +132,28 @@ TEST(AdapterPage, AQuitDuringTheStartWaitStopsTheEntry) {
     EXPECT_FALSE(r.WaitShowing());
 }
 
+// A quit handled as the entry's wait window first paints: neither selection
+// page asks the manager anything more, nor switches.
+TEST(KeyRoadPages, AQuitAsTheWaitWindowShowsStopsTheEntry) {
+    for (const char* page : {"Page_WiFi_Device_Selector", "Page_WiFi_APSelector"}) {
+        SCOPED_TRACE(page);
+        Road r;
+        auto calls = InstallFakeWiFiManager(Manager({"Intel"}, {"Pellbox-A"}));
+        // The network page reads the manager the adapter page made.
+        if (std::string(page) == "Page_WiFi_APSelector") {
+            ASSERT_NE(wifi::WiFiManagerSlot().Create(), nullptr);
+        }
+        calls->clear();
+        Loop().Post([] { shell::Application.Terminate(); });
+        r.M().GOFrame(page, true, false, true, false, false);
+        EXPECT_TRUE(r.w.Terminated());
+        EXPECT_TRUE(calls->empty()) << calls->front();
+        EXPECT_EQ(r.w.ActivePage(), "Page_Welcome");
+        EXPECT_TRUE(r.shown.empty());
+        EXPECT_FALSE(r.WaitShowing());
+    }
+}
+
 TEST(AdapterPage, AClickSelectsTheAdapterAndNextFollowsTheManager) {
     struct Case {
         const char* name;
