@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "pages/key_road.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
 #include "shell/tools.h"
@@ -44,7 +45,8 @@ bool TFm_WiFi_DeviceSelector::CanEnter() {
         return false;  // the program is ending
     }
     // The push-button road lists the WPS manager's adapters here; until it
-    // exists every entry takes the key road.
+    // exists every entry takes the key road, with the push-button mode off.
+    TakeKeyRoad(CodeSite);
     return KeyRoadEnter();
 }
 

@@ -188,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
             kErrorPages,
             {"DHCP OK"},
             false},
+        // The WPS server class is registered, so the push-button mode starts on; until
+        // that road exists the pages take the key road and leave the mode off.
+        Row{"WpsServerRegisteredTwoBoxNetworks",
+            R"({"registry": {"HKCR\\CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}": {}},
+                "wifi": {"networks": [
+                 {"ssid": "pellbox_9F9F", "key": "autre-cle-pellbox", "box": true},
+                 {"ssid": "Pellbox_1A2B", "key": "Cle-Pellbox-2011", "box": true, "dhcp": {"delay_ms": 3000}}]}})",
+            "",
+            "",
+            {},
+            {"Page_Welcome", "Page_WiFi_APSelector", "Page_WiFi_DataWep", "Page_Check", "Page_End_OK"},
+            {"Page_WiFi_WPS_Process", "Page_WiFi_Cx_Error", "Page_WiFi_SSID_Error", "Page_WiFi2Eth_Error",
+             "Page_WiFi_Device_Error"},
+            {"JumpStartMode = True", "JumpStartMode off : the key road is taken", "DHCP OK"},
+            false},
         Row{"NoBoxNetwork",
             R"({"wifi": {"networks": [{"ssid": "Voisin", "key": "voisin-voisin"}]}})",
             "",
