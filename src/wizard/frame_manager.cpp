@@ -195,12 +195,15 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
         if (current && current->OnExit()) current->OnExit()(sender);
         if (target->OnEnter()) target->OnEnter()(sender);
     }
-    if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
+    // The switch's buttons first, then the target's display preparation, so
+    // that what a page sets up for itself there (the check page hides Next)
+    // is what shows with it from the start.
     BPrev->SetVisible(show_prev);
     BNext->SetVisible(show_next);
     BCancel->SetVisible(show_cancel);
-    TraceButtons();
     BCancel->SetCaption(Str(cancel_is_quit ? "Button_Quit" : "Button_Cancel"));
+    if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
+    TraceButtons();
     CodeSite.Send("Switching Page...");
     page_control_->SetActivePageIndex(t);
     OnPageShown.Emit(registry_[static_cast<std::size_t>(t)].first);

@@ -157,15 +157,15 @@ TEST_F(EthPages, OneAdapterGoesOnByOfferWithoutShowingTheList) {
     struct Case {
         TNetConfigStatus status;
         std::uint8_t mode;
-        const char* shown;
+        const char* shown;  // the check page shows with its own buttons: Next hidden, Cancel shown
         bool agent_stopped;
     };
     for (const Case& k : {
-             Case{NCE_One, 0, "Page_Check -N-", true},
+             Case{NCE_One, 0, "Page_Check --C", true},
              Case{NCE_One, 1, "Page_1P -NC", true},
              Case{NCE_One, 2, "Page_2P -NC", true},
              Case{NCE_One, 3, "Page_2P -NC", true},
-             Case{NCE_One_ToCheck, 0, "Page_Check -N-", false},
+             Case{NCE_One_ToCheck, 0, "Page_Check --C", false},
          }) {
         Start();
         Networks networks;

@@ -414,6 +414,12 @@ TEST_F(KeyRoadEnd, EndsWithTheFinishingActions) {
               (std::vector<std::string>{"Page_Check", "Page_End_OK"}))
         << t.Dump();
     EXPECT_TRUE(t.Mentions("wait_shown", "Attente de l'établissement de la liaison WiFi")) << t.Dump();
+    // The check page shows first as it prepares itself: Next hidden, Cancel shown.
+    std::vector<std::string> check_pages;
+    for (const Event& e : t.OfKind("page"))
+        if (e.Text("name") == "Page_Check") check_pages.push_back(FormatText(e));
+    ASSERT_EQ(check_pages.size(), 1u) << t.Dump();
+    EXPECT_NE(check_pages[0].find(" buttons=[Cancel] cancel=Annuler"), std::string::npos) << check_pages[0];
 
     const std::ptrdiff_t quit = IndexOf(t, "user", "action", "click BCancel");
     const std::ptrdiff_t start_page = IndexOf(t, "registry_set", "name", "Start Page");
