@@ -382,6 +382,36 @@ TEST_F(KeyRoadFaults, EachLibraryCallFailingInTurn) {
     }
 }
 
+// A wrong key: while the failed connection's window waits for OK, the user
+// presses Next on the main window. Nothing starts a second connection in the
+// open window: the click is refused, OK closes the window, and the
+// Wi-Fi-to-Ethernet page comes once.
+TEST_F(KeyRoadFaults, NextWhileTheFailedConnectionWaitsForOkIsRefused) {
+    Row row{"next during the failure",
+            R"({"user": {"wifi_key": "Cle-Pellbox-2012"}})",
+            "DHCPTimer_Sec=5",
+            "when window FrmDialer shows do wait 8000; click BNext\n",
+            {},
+            {},
+            {},
+            {},
+            true};
+    SimRunResult r = RunRow(row);
+    const Transcript& t = r.transcript;
+    ASSERT_EQ(r.status, kRunEnded) << r.reason << "\n" << t.Dump();
+    const std::vector<std::string> pages = t.PageSequence();
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), "Page_WiFi2Eth_Error"), 1) << t.Dump();
+    std::size_t dialers = 0;
+    for (const Event& e : t.OfKind("form_shown")) dialers += e.Text("name") == "FrmDialer" ? 1 : 0;
+    EXPECT_EQ(dialers, 1u) << t.Dump();
+    std::string script_click;  // how the script's click went
+    for (const Event& e : t.OfKind("user"))
+        if (e.Text("by") == "script" && e.Text("action") == "click BNext") script_click = e.Text("refused");
+    EXPECT_EQ(script_click, "disabled") << t.Dump();
+    EXPECT_FALSE(Traced(trace_, "Process Stopped by User !!")) << trace_.Dump();
+    EXPECT_TRUE(Traced(trace_, "DHCP None")) << trace_.Dump();
+}
+
 // The key road to the end of the program: the check passes, the end page,
 // "Quitter", and the finishing actions on the PC, in that order.
 class KeyRoadEnd : public TracedRun {
