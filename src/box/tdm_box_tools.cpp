@@ -114,6 +114,7 @@ bool TDM_BoxTools::CheckADSL() {
     TraceScope scope(CodeSite, "BoxTools - CheckADSL");
     shell::FormWaitScope wait(Str("MsgWait_CheckNetwork"));
     WebOK = false;
+    if (!wait.Going()) return false;  // the program is ending
     if (HTMLBox_Data.empty()) {
         CodeSite.Error("Error : Parsing HTML Data");
         return false;

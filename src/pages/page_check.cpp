@@ -108,6 +108,7 @@ bool TFm_Check::CanEnter() {
         return true;
     }
     shell::FormWaitScope wait(Str("Msg_Wait4WiFi"));
+    if (!wait.Going()) return false;  // the program is ending
     const std::uint32_t delay = Wait4WiFiDelay();
     CodeSite.Send("Wait4WiFi Delay (ms)", static_cast<long long>(delay));
     const std::uint32_t t0 = Loop().TickCount();

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "platform/processes.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_dialog.h"
 #include "shell/form_wait.h"
 #include "shell/tools.h"
@@ -42,6 +43,7 @@ bool TFm_Eth_DeviceSelector::Process_Eth_Device(const std::string& target_device
     TraceScope scope(CodeSite, "Frame Eth_DeviceSelector - Process_Eth_Device");
     status = NCE_None;
     shell::FormWaitScope wait(Str("Msg_Wait_ConfigDevice"));
+    if (!wait.Going()) return false;  // the program is ending
     // Without a set-up module no adapter can qualify.
     std::unique_ptr<netconfig::NetworkSetup> network = netconfig::NetworkSetupFactory::Create();
     if (!network) {
@@ -97,6 +99,7 @@ bool TFm_Eth_DeviceSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame Eth_DeviceSelector - CanEnter");
     TNetConfigStatus status = NCE_None;
     Process_Eth_Device(Str("Param_NetDevice_Default"), status);
+    if (shell::Application.Terminated()) return false;  // the program is ending
     switch (status) {
         case NCE_None: NoDevice(); return false;
         case NCE_One:
@@ -112,7 +115,9 @@ bool TFm_Eth_DeviceSelector::CanEnter() {
 bool TFm_Eth_DeviceSelector::CanExit() {
     TraceScope scope(CodeSite, "Frame Eth_DeviceSelector - CanExit");
     TNetConfigStatus status = NCE_None;
-    if (Process_Eth_Device(Str("Param_NetDevice_Default"), status)) return true;
+    const bool ok = Process_Eth_Device(Str("Param_NetDevice_Default"), status);
+    if (shell::Application.Terminated()) return false;  // the program is ending
+    if (ok) return true;
     if (status == NCE_None) NoDevice();
     return false;
 }

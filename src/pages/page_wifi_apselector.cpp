@@ -1,5 +1,6 @@
 #include "pages/page_wifi_apselector.h"
 
+#include "pages/key_road.h"
 #include "pages/page_parts.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
@@ -34,9 +35,13 @@ TFm_WiFi_APSelector::TFm_WiFi_APSelector()
 bool TFm_WiFi_APSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanEnter");
     CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
-    shell::Show_FormWait(Str("Msg_Wait_EnumAP"));
+    if (!shell::Show_FormWait(Str("Msg_Wait_EnumAP"))) {
+        shell::Close_FormWait();
+        return false;  // the program is ending
+    }
     // The push-button road asks the WPS manager for its networks here; until
-    // it exists every entry takes the key road.
+    // it exists every entry takes the key road, with the push-button mode off.
+    TakeKeyRoad(CodeSite);
     return KeyRoadEnter();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "pages/key_road.h"
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
 #include "shell/tools.h"
@@ -39,9 +40,13 @@ bool TFm_WiFi_DeviceSelector::CanEnter() {
     CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
     // The service check and the driver date check (push-button road on a
     // system that can run it) come here, before the adapters are listed.
-    shell::Show_FormWait(Str("Msg_Wait_EnumDevice"));
+    if (!shell::Show_FormWait(Str("Msg_Wait_EnumDevice"))) {
+        shell::Close_FormWait();
+        return false;  // the program is ending
+    }
     // The push-button road lists the WPS manager's adapters here; until it
-    // exists every entry takes the key road.
+    // exists every entry takes the key road, with the push-button mode off.
+    TakeKeyRoad(CodeSite);
     return KeyRoadEnter();
 }
 

@@ -34,7 +34,10 @@ void TFm_WiFi_Warning_Secu::DoOnBeforeDisplay(ui::Control* sender) {
 void TFm_WiFi_Warning_Secu::BRestartEasyWiFiClick() {
     TraceScope scope(CodeSite, "Frame WiFi_Warning_Secu - BRestartEasyWiFiClick");
     shell::AppData.JumpStartMode = true;
-    shell::Show_FormWait(Str("Msg_Wait_RefreshDevice"));
+    if (!shell::Show_FormWait(Str("Msg_Wait_RefreshDevice"))) {
+        shell::Close_FormWait();
+        return;  // the program is ending
+    }
     if (wps::WpsManagerSlot()) {
         // The WPS manager's view does not offer Refresh_Adapter_Config yet.
         CodeSite.Warning("WPS Manager : Refresh_Adapter_Config not available");

@@ -96,7 +96,10 @@ void TFm_WiFi_WPS_Process::RegistrationStepTimerTimer() {
         if (m) m->GOFrame("Page_WiFi_Warning_Secu", false, true, true, false, false);
         return;
     }
-    shell::Show_FormWait(Str("Msg_Wait_CreateProfile"));
+    if (!shell::Show_FormWait(Str("Msg_Wait_CreateProfile"))) {
+        shell::Close_FormWait();
+        return;  // the program is ending
+    }
     engine->Create_WPS_Profile();
     shell::Close_FormWait();
     if (!m) return;

@@ -47,7 +47,7 @@ TFormWait::TFormWait() : ui::Form("FormWait", "Veuillez patienter...") {
     if (MainWindow().dispatcher) MainWindow().dispatcher->Link(&Strings);
 }
 
-void Show_FormWait(const std::string& html) {
+bool Show_FormWait(const std::string& html) {
     TraceScope scope(Trace(), "Form_Wait - Show_FormWait");
     if (!g_wait) g_wait = std::make_unique<TFormWait>();
     g_wait->SetShapeMask(ResourceBitmap("WaitShaper"));
@@ -58,6 +58,7 @@ void Show_FormWait(const std::string& html) {
     }
     g_wait->BringToFrontNoActivate();
     Loop().ProcessMessages();
+    return !Loop().Terminated();
 }
 
 void Close_FormWait() {

@@ -29,8 +29,10 @@ TDM_WiFi_Mgr_NG::TDM_WiFi_Mgr_NG() : Timer_AppReady(Loop(), 10), Timer_GeneralUp
 }
 
 TDM_WiFi_Mgr_NG::~TDM_WiFi_Mgr_NG() {
-    // A progress window left open goes with the manager that drove it.
+    // A progress window left open goes with the manager that drove it, and
+    // so does the protection of the navigation it held.
     CloseOurDialer();
+    ButtonsProtection(false);
 }
 
 void TDM_WiFi_Mgr_NG::FormCreate() {
@@ -68,6 +70,8 @@ int TDM_WiFi_Mgr_NG::LibraryIndex(int device_index) const {
 }
 
 void TDM_WiFi_Mgr_NG::ButtonsProtection(bool on) {
+    if (on == buttons_protected_) return;
+    buttons_protected_ = on;
     if (OnButtonsProtection) OnButtonsProtection(on);
 }
 
@@ -111,6 +115,7 @@ void TDM_WiFi_Mgr_NG::Timer_AppReadyTimer() {
     RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - Timer_AppReadyTimer");
     Timer_AppReady.SetEnabled(false);
     shell::FormWaitScope wait(Str("MsgWait_WiFi_Analyze"));
+    if (!wait.Going()) return;  // the program is ending
     platform::WiFiLibrary& lib = WiFiLib();
     CodeSite.Send("IsNativeWIFI", static_cast<long long>(lib.IsNativeWIFI()));
     CodeSite.Send("GetLibraryOption(1)", static_cast<long long>(lib.GetLibraryOption(1)));
@@ -129,7 +134,7 @@ void TDM_WiFi_Mgr_NG::Timer_AppReadyTimer() {
         lib.SetWIFIServiceStatus(1);
     }
     skylet_needed_ = direct;
-    RefreshDeviceList();
+    RefreshDeviceList(AdapterChoice::Rule);
     if (Pause(500) != WaitEnd::Done) return;
     RefreshAP(true);
     Timer_GeneralUpdate.SetEnabled(true);
@@ -155,8 +160,13 @@ void TDM_WiFi_Mgr_NG::Stop_WiFiAPI() {
 
 // ---- Adapters ---------------------------------------------------------------------
 
-void TDM_WiFi_Mgr_NG::RefreshDeviceList() {
+void TDM_WiFi_Mgr_NG::RefreshDeviceList(AdapterChoice choice) {
     TraceScope scope(CodeSite, "WiFi_Mgr_NG - RefreshDeviceList");
+    // The adapter selected before the refresh, to keep it when asked.
+    const int kept_library_index = LibraryIndex(curr_index_);
+    const std::string kept_name =
+        kept_library_index >= 0 ? device_list_[static_cast<std::size_t>(curr_index_)] : std::string();
+    const bool kept_dongle = mode_usb_dongle_;
     device_list_.clear();
     library_index_.clear();
     mode_usb_dongle_ = false;
@@ -179,6 +189,31 @@ void TDM_WiFi_Mgr_NG::RefreshDeviceList() {
         library_index_.push_back(i);
     }
     CodeSite.Send("NbWiFiDevice", static_cast<long long>(NbWiFiDevice()));
+    if (choice == AdapterChoice::KeepSelected && kept_library_index >= 0) {
+        const int found = FindDevice(kept_name, kept_library_index);
+        if (found >= 0) {
+            CodeSite.Send("Selected WiFi device kept", kept_name);
+            mode_usb_dongle_ = kept_dongle;
+            // Listed at another place now: the selection follows it.
+            if (found != curr_index_) SetCurrWiFiDeviceIndex(found);
+            return;
+        }
+        CodeSite.Warning("Selected WiFi device gone : " + kept_name);
+    }
+    ApplySelectionRule();
+}
+
+int TDM_WiFi_Mgr_NG::FindDevice(const std::string& name, int library_index) const {
+    int found = -1;
+    for (int k = 0; k < NbWiFiDevice(); ++k) {
+        if (device_list_[static_cast<std::size_t>(k)] != name) continue;
+        if (library_index_[static_cast<std::size_t>(k)] == library_index) return k;
+        if (found < 0) found = k;
+    }
+    return found;
+}
+
+void TDM_WiFi_Mgr_NG::ApplySelectionRule() {
     if (device_list_.empty()) {
         SetCurrWiFiDeviceIndex(-1);
     } else if (device_list_.size() == 1) {
@@ -272,6 +307,7 @@ int TDM_WiFi_Mgr_NG::WiFi_Initialize() {
     RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - WiFi_Initialize");
     {
         shell::FormWaitScope wait(Str("MsgWait_WiFi_Analyze"));
+        if (!wait.Going()) return kInitNoAdapter;
         RefreshAP(true);
         if (Pause(1000) != WaitEnd::Done) return kInitNoAdapter;
     }
@@ -296,7 +332,7 @@ int TDM_WiFi_Mgr_NG::WiFi_Initialize() {
 
 void TDM_WiFi_Mgr_NG::Timer_GeneralUpdateTimer() {
     switch (AdvanceIteration(AppData.Iteration)) {
-        case TickWork::RefreshDevices: RefreshDeviceList(); break;
+        case TickWork::RefreshDevices: RefreshDeviceList(AdapterChoice::KeepSelected); break;
         case TickWork::RefreshNetworks: RefreshAP(WiFiLib().IsDirectWIFI() == 1); break;
         case TickWork::None: break;
     }

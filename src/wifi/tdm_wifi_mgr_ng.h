@@ -57,8 +57,19 @@ public:
     int WiFi_Initialize() override;
     bool WiFi_Connection(TDHCPStatus& status) override;
 
+    // How a refresh of the adapter list chooses the adapter.
+    enum class AdapterChoice {
+        // The selection rule: the only adapter, or the default USB adapter
+        // among several (switch 2000). The start-up analysis.
+        Rule,
+        // The adapter selected stays while it is listed (the user's choice
+        // on the adapter page); the rule only when it has gone. The
+        // periodic update.
+        KeepSelected,
+    };
+
     // The module's other operations. A device index is an index in DeviceList.
-    void RefreshDeviceList();
+    void RefreshDeviceList(AdapterChoice choice = AdapterChoice::Rule);
     void RefreshAP(bool auto_scan);
     bool IsConnected(int device_index, const std::string& target_ssid);
     TDHCPStatus GetDHCPStatusNG(int device_index);
@@ -92,7 +103,12 @@ private:
     WaitEnd Pause(std::uint32_t ms);
     // The library's index of a DeviceList entry; -1 when there is none.
     int LibraryIndex(int device_index) const;
+    // The entry of DeviceList for that adapter (its name, at that library
+    // index first); -1 when it is not listed.
+    int FindDevice(const std::string& name, int library_index) const;
+    void ApplySelectionRule();
     std::string Str(const std::string& key) const { return LangModule.GetConfigString(key); }
+    // Tells the page manager only changes: one protection at most is held.
     void ButtonsProtection(bool on);
     // The progress window this manager opened, while it is open.
     shell::TFrmDialer* OurDialer() const;
@@ -114,6 +130,7 @@ private:
     bool api_closed_ = true;
     bool skylet_needed_ = false;
     shell::TFrmDialer* dialer_ = nullptr;
+    bool buttons_protected_ = false;
     // Expires with the manager: a wait learns whether it still exists.
     std::shared_ptr<const char> life_ = std::make_shared<const char>();
 };

@@ -298,12 +298,14 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
         result = false;
     }
 
-    ButtonsProtection(false);
-    // The window stays until the user presses OK; it closes itself.
+    // The window stays until the user presses OK; it closes itself. The
+    // navigation stays protected until then: Next would start another
+    // connection in the window still open.
     while (OurDialer()) {
         if (WaitEnd end = Pause(100); end != WaitEnd::Done) return stop(end);
     }
     dialer_ = nullptr;
+    ButtonsProtection(false);
     CodeSite.Send("WiFi_Connection", result);
     return result;
 }

@@ -136,9 +136,23 @@ void TFm_Frame_Manager::TraceButtons() {
     CodeSite.Send("Cancel Visible", BCancel->Visible());
 }
 
+void TFm_Frame_Manager::Shown(int t) {
+    ++pages_shown_;
+    OnPageShown.Emit(registry_[static_cast<std::size_t>(t)].first);
+}
+
 void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool show_next, bool show_cancel,
                                 bool cancel_is_quit, bool forced) {
     TraceScope scope(CodeSite, "Frame Manager - GOFrame");
+    // Navigation input waits while the switch runs: a click during a check
+    // that pumps the loop would start a switch inside this one.
+    struct Protection {
+        explicit Protection(TFm_Frame_Manager& m) : m(m) { m.Protect(true); }
+        ~Protection() { m.Protect(false); }
+        Protection(const Protection&) = delete;
+        Protection& operator=(const Protection&) = delete;
+        TFm_Frame_Manager& m;
+    } protection(*this);
     CodeSite.Send("Forced Mode (none Canexit / CanEnter Call)", forced);
     if (!page_control_ || page_control_->PageCount() == 0) {
         CodeSite.Error("None TabSheet in MasterPageControl");
@@ -179,31 +193,44 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
         TraceButtons();
         if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
         if (target->OnAfterDisplay()) target->OnAfterDisplay()(sender);
-        OnPageShown.Emit(registry_[static_cast<std::size_t>(t)].first);
+        Shown(t);
         return;
     }
     if (!forced) {
+        // The checks may pump the loop; a page's own timer or button may
+        // switch meanwhile. That switch wins: this one is dropped.
+        const std::uint64_t shown_before = pages_shown_;
+        auto overtaken = [&] {
+            if (pages_shown_ == shown_before) return false;
+            CodeSite.Send("Page switch dropped : another switch took place meanwhile");
+            return true;
+        };
         if (current && !current->CanExit()) {
             CodeSite.Send("Page switch refused by Current page : " + registry_[static_cast<std::size_t>(c)].first);
             if (ui::TabSheet* tab = page_control_->Page(c)) tab->Repaint();
             return;
         }
+        if (overtaken()) return;
         if (!target->CanEnter()) {
             CodeSite.Send("Page switch refused by Next page : " + name);
             return;
         }
+        if (overtaken()) return;
         if (current && current->OnExit()) current->OnExit()(sender);
         if (target->OnEnter()) target->OnEnter()(sender);
     }
-    if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
+    // The switch's buttons first, then the target's display preparation, so
+    // that what a page sets up for itself there (the check page hides Next)
+    // is what shows with it from the start.
     BPrev->SetVisible(show_prev);
     BNext->SetVisible(show_next);
     BCancel->SetVisible(show_cancel);
-    TraceButtons();
     BCancel->SetCaption(Str(cancel_is_quit ? "Button_Quit" : "Button_Cancel"));
+    if (target->OnBeforeDisplay()) target->OnBeforeDisplay()(sender);
+    TraceButtons();
     CodeSite.Send("Switching Page...");
     page_control_->SetActivePageIndex(t);
-    OnPageShown.Emit(registry_[static_cast<std::size_t>(t)].first);
+    Shown(t);
     if (target->OnAfterDisplay()) target->OnAfterDisplay()(sender);
     // The handler may itself have moved on to another page.
     if (ui::TabSheet* tab = page_control_->ActivePage()) tab->Repaint();
@@ -215,9 +242,19 @@ void TFm_Frame_Manager::SetTitlePage(const std::string& text) {
 }
 
 void TFm_Frame_Manager::Buttons_Protection(bool protect) {
-    for (ui::GlassButton* b : {BNext, BPrev, BSupport, BCancel}) b->SetEnabled(!protect);
-    Panel->Repaint();
+    Protect(protect);
     CodeSite.Send("Protection Activated", protect);
+}
+
+void TFm_Frame_Manager::Protect(bool protect) {
+    if (protect) {
+        ++protections_;
+    } else if (protections_ > 0) {
+        --protections_;
+    }
+    const bool enabled = protections_ == 0;
+    for (ui::GlassButton* b : {BNext, BPrev, BSupport, BCancel}) b->SetEnabled(enabled);
+    Panel->Repaint();
 }
 
 void TFm_Frame_Manager::Release() {

@@ -3,6 +3,7 @@
 // the main window's page control, switches between pages (GOFrame), owns the
 // navigation buttons and sets the page title. The buttons' routes and the
 // finishing actions are in routes.cpp and finishing.cpp.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,12 @@ public:
     void GOFrame(const std::string& name, bool show_prev, bool show_next, bool show_cancel, bool cancel_is_quit,
                  bool forced);
     void SetTitlePage(const std::string& text);
+    // On: the navigation buttons (hidden ones too) are disabled; off: they
+    // are enabled again once no other protection holds. Protections nest:
+    // every switch holds one while it runs (its checks may pump the loop for
+    // seconds), the Wi-Fi manager one during a connection.
     void Buttons_Protection(bool protect);
+    bool ButtonsProtected() const { return protections_ > 0; }
     void Release();
 
     // Button handlers and finishing actions.
@@ -77,6 +83,10 @@ public:
 private:
     std::string Str(const std::string& key) const { return LangLinked.GetConfigString(key); }
     void TraceButtons();
+    // Takes or gives back one protection and enables the buttons accordingly.
+    void Protect(bool protect);
+    // The page shown by the switch at registry position t.
+    void Shown(int t);
     ui::Form* master_form_ = nullptr;
     TraceChannel* master_code_site_ = nullptr;
     shell::LangDispatcher* dispatcher_ = nullptr;
@@ -86,6 +96,10 @@ private:
     bool registry_created_ = false;
     std::vector<std::pair<std::string, TFm_Page*>> registry_;
     std::unique_ptr<TFm_Page> pending_;  // a created page until its tab takes it
+    int protections_ = 0;
+    // Switches that showed a page so far: a switch whose checks let another
+    // one show a page meanwhile gives way to it.
+    std::uint64_t pages_shown_ = 0;
 };
 
 // The manager while it exists.

@@ -87,14 +87,16 @@ void TFm_Frame_Manager::BNextClick() {
     // Next from the WPS failure page leaves the push-button road.
     if (page == "Page_WiFi_Warning_Secu") AppData.JumpStartMode = false;
     if (std::optional<GoRequest> r = NextRoute(page)) Go(*this, *r);
-    BNext->SetEnabled(true);
+    // Still disabled while a switch around this click runs (the check page
+    // clicks Next itself at the end of its sequence).
+    BNext->SetEnabled(!ButtonsProtected());
 }
 
 void TFm_Frame_Manager::BPrevClick() {
     TraceScope scope(CodeSite, "Frame Manager - BPrevClick");
     BPrev->SetEnabled(false);
     if (std::optional<GoRequest> r = PrevRoute(ActivePageName())) Go(*this, *r);
-    BPrev->SetEnabled(true);
+    BPrev->SetEnabled(!ButtonsProtected());
 }
 
 void TFm_Frame_Manager::BCancelClick() {

@@ -108,12 +108,12 @@ TEST_F(ModalWindowsTest, MessageWindowShowsItsTextAndEnterAnswersOk) {
 }
 
 TEST_F(ModalWindowsTest, WaitWindowTakesTheSecondTextInTheSameWindow) {
-    shell::Show_FormWait("Recherche du <b>boîtier</b>...");
+    EXPECT_TRUE(shell::Show_FormWait("Recherche du <b>boîtier</b>..."));
     shell::TFormWait* wait = shell::FormWait();
     ASSERT_NE(wait, nullptr);
     HWND h = host.WindowOf(wait);
     ASSERT_NE(h, nullptr);
-    shell::Show_FormWait("Connexion au réseau <b>PELLBOX-THD</b>...");
+    EXPECT_TRUE(shell::Show_FormWait("Connexion au réseau <b>PELLBOX-THD</b>..."));
     EXPECT_EQ(shell::FormWait(), wait);
     EXPECT_EQ(host.WindowOf(wait), h);
 

@@ -232,9 +232,9 @@ TEST_F(AutomaticUserTest, EnterInAKeyFieldGoesToItsHookFirst) {
 
 TEST_F(AutomaticUserTest, TheWaitWindowItsTextAndItsEnd) {
     Start("autopilot off\n");
-    shell::Show_FormWait("Recherche <B>en cours</B>...");
-    shell::Show_FormWait("Encore un instant...");
-    shell::Show_FormWait("Encore un instant...");
+    EXPECT_TRUE(shell::Show_FormWait("Recherche <B>en cours</B>..."));
+    EXPECT_TRUE(shell::Show_FormWait("Encore un instant..."));
+    EXPECT_TRUE(shell::Show_FormWait("Encore un instant..."));
     shell::Close_FormWait();
     std::vector<std::string> got;
     for (const Event& e : T().Events())

@@ -128,6 +128,22 @@ TEST_F(CheckPage, AllStepsPassAndTheWizardMovesOnByItselfTwoSecondsLater) {
 
 // The program ends inside a pumped wait (the user quits from the wait
 // window's loop): the page does not go on with its sequence afterwards.
+// The switch's own buttons (Next shown, Cancel hidden) never show with the
+// page: its display preparation (Next hidden, Cancel shown as "Annuler") is
+// the first state seen, coming from a page whose Cancel read "Quitter".
+TEST_F(CheckPage, ThePageShowsFirstWithItsOwnButtons) {
+    Start();
+    AppData.EthernetChosen = true;
+    reader.box = false;  // the sequence stops at its first step
+    ShowPage("Page_2P", true, true, true, true);
+    std::vector<std::string> seen;
+    Connection link = M().OnPageShown.Connect(
+        [&](const std::string& name) { seen.push_back(name + " " + Buttons() + " " + M().BCancel->Caption()); });
+    Enter();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Page_Check --C Annuler"}));
+    EXPECT_EQ(w->ActivePage(), "Page_Check");
+}
+
 TEST_F(CheckPage, AProgramEndingDuringAWaitStopsTheSequence) {
     Start();
     AppData.EthernetChosen = true;
@@ -142,6 +158,13 @@ TEST_F(CheckPage, AProgramEndingDuringAWaitStopsTheSequence) {
     Loop().StartTimer(100, false, [] { shell::Application.Terminate(); });
     Enter();
     EXPECT_EQ(reader.Waiting(true).size(), 1u);
+    EXPECT_NE(w->ActivePage(), "Page_Check");
+
+    // A quit handled as its wait window first paints: not one attempt.
+    Start();
+    Loop().Post([] { shell::Application.Terminate(); });
+    Enter();
+    EXPECT_TRUE(reader.calls.empty());
     EXPECT_NE(w->ActivePage(), "Page_Check");
 }
 

@@ -6,6 +6,7 @@
 #include "pages/page_eth_deviceselector.h"
 #include "pages/page_eth_info.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
 #include "support/ui_answerer.h"
 #include "support/wizard_fixture.h"
@@ -108,6 +109,32 @@ TEST_F(EthPages, CablingPagePlaysItsMovieUntilLeft) {
     EXPECT_FALSE(info.FlashPlayer->Playing());
 }
 
+// A quit handled as the set-up's wait window first paints, or during the
+// set-up itself: no set-up (or nothing after it), no message, no switch.
+TEST_F(EthPages, AQuitDuringTheSetUpStopsTheAdapterPage) {
+    for (bool during_set_up : {false, true}) {
+        SCOPED_TRACE(during_set_up ? "during the set-up" : "as the wait window shows");
+        Start();
+        Networks networks;
+        networks.runs = {{NCE_None}};
+        UiAnswerer user;
+        if (during_set_up) {
+            netconfig::NetworkSetupFactory::Install([] {
+                shell::Application.Terminate();  // the user quit while the module looked
+                return std::unique_ptr<netconfig::NetworkSetup>();
+            });
+        } else {
+            Loop().Post([] { shell::Application.Terminate(); });
+        }
+        M().BNextClick();
+        EXPECT_TRUE(w->Terminated());
+        EXPECT_EQ(networks.next, 0u);
+        EXPECT_TRUE(user.dialogs.empty());
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(w->ActivePage(), "Page_Eth_Info");
+    }
+}
+
 TEST_F(EthPages, NoAdapterShowsTheMessageThenTheCablingPageAgain) {
     Start();
     Networks networks;
@@ -130,15 +157,15 @@ TEST_F(EthPages, OneAdapterGoesOnByOfferWithoutShowingTheList) {
     struct Case {
         TNetConfigStatus status;
         std::uint8_t mode;
-        const char* shown;
+        const char* shown;  // the check page shows with its own buttons: Next hidden, Cancel shown
         bool agent_stopped;
     };
     for (const Case& k : {
-             Case{NCE_One, 0, "Page_Check -N-", true},
+             Case{NCE_One, 0, "Page_Check --C", true},
              Case{NCE_One, 1, "Page_1P -NC", true},
              Case{NCE_One, 2, "Page_2P -NC", true},
              Case{NCE_One, 3, "Page_2P -NC", true},
-             Case{NCE_One_ToCheck, 0, "Page_Check -N-", false},
+             Case{NCE_One_ToCheck, 0, "Page_Check --C", false},
          }) {
         Start();
         Networks networks;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "pages/page_wifi_apselector.h"
 #include "pages/page_wifi_datawep.h"
@@ -130,6 +131,56 @@ TEST(AdapterPage, AQuitDuringTheStartWaitStopsTheEntry) {
     EXPECT_EQ(r.w.ActivePage(), "Page_Welcome");
     EXPECT_TRUE(r.shown.empty());
     EXPECT_FALSE(r.WaitShowing());
+}
+
+// A quit handled as the entry's wait window first paints: neither selection
+// page asks the manager anything more, nor switches.
+TEST(KeyRoadPages, AQuitAsTheWaitWindowShowsStopsTheEntry) {
+    for (const char* page : {"Page_WiFi_Device_Selector", "Page_WiFi_APSelector"}) {
+        SCOPED_TRACE(page);
+        Road r;
+        auto calls = InstallFakeWiFiManager(Manager({"Intel"}, {"Pellbox-A"}));
+        // The network page reads the manager the adapter page made.
+        if (std::string(page) == "Page_WiFi_APSelector") {
+            ASSERT_NE(wifi::WiFiManagerSlot().Create(), nullptr);
+        }
+        calls->clear();
+        Loop().Post([] { shell::Application.Terminate(); });
+        r.M().GOFrame(page, true, false, true, false, false);
+        EXPECT_TRUE(r.w.Terminated());
+        EXPECT_TRUE(calls->empty()) << calls->front();
+        EXPECT_EQ(r.w.ActivePage(), "Page_Welcome");
+        EXPECT_TRUE(r.shown.empty());
+        EXPECT_FALSE(r.WaitShowing());
+    }
+}
+
+// The adapter page's entry check waits seconds for the library. Meanwhile
+// the navigation buttons of the page still shown (here the network page, as
+// the pairing page's Previous asks for the adapter page) take no click: no
+// switch starts inside the one under way, no quit question comes.
+TEST(AdapterPage, NavigationWaitsWhileItsEntryCheckRuns) {
+    for (const char* button : {"BPrev", "BNext", "BCancel"}) {
+        SCOPED_TRACE(button);
+        Road r;
+        InstallFakeWiFiManager(Manager({"Intel", "Atheros"}, {"Pellbox-A"}));
+        r.Go("Page_WiFi_APSelector", true, true, true, false, true);
+        r.shown.clear();
+        ui::Control* b = r.M().Panel->Find(button);
+        ASSERT_NE(b, nullptr);
+        std::optional<bool> taken;
+        Loop().StartTimer(1000, false, [&] { taken = b->UserClick(); });
+        r.Go("Page_WiFi_Device_Selector", true, false, true, false, false);
+        ASSERT_TRUE(taken.has_value());
+        EXPECT_FALSE(*taken);
+        EXPECT_EQ(r.w.ActivePage(), "Page_WiFi_Device_Selector");
+        ASSERT_EQ(r.shown.size(), 1u);
+        EXPECT_EQ(r.shown[0].page, "Page_WiFi_Device_Selector");
+        EXPECT_TRUE(r.user.texts.empty());
+        // Once the switch is done the buttons take clicks again.
+        EXPECT_TRUE(r.M().BPrev->Enabled());
+        EXPECT_TRUE(r.M().BCancel->Enabled());
+    }
 }
 
 TEST(AdapterPage, AClickSelectsTheAdapterAndNextFollowsTheManager) {

@@ -99,11 +99,12 @@ TEST(WpsProcessPage, SuccessCreatesTheProfileUnderTheWaitWindowThenGoesOnByOffer
     struct Case {
         std::uint8_t player_mode;
         const char* target;
+        bool next_shown;  // the check page shows with its own buttons: Next hidden, Cancel shown
         bool cancel_shown;
     } cases[] = {
-        {shell::kPlayerNone, "Page_Check", false},
-        {shell::kPlayer2P, "Page_2P", true},
-        {shell::kPlayer3P, "Page_2P", true},
+        {shell::kPlayerNone, "Page_Check", false, true},
+        {shell::kPlayer2P, "Page_2P", true, true},
+        {shell::kPlayer3P, "Page_2P", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -122,7 +123,7 @@ TEST(WpsProcessPage, SuccessCreatesTheProfileUnderTheWaitWindowThenGoesOnByOffer
         EXPECT_FALSE(shell::FormWait() && shell::FormWait()->Visible());
         EXPECT_EQ(p.w.ActivePage(), c.target);
         ASSERT_EQ(p.LastShown().page, c.target);
-        EXPECT_TRUE(p.LastShown().next);
+        EXPECT_EQ(p.LastShown().next, c.next_shown);
         EXPECT_FALSE(p.LastShown().prev);
         EXPECT_EQ(p.LastShown().cancel, c.cancel_shown);
         EXPECT_EQ(p.page.PBEngine->Position(), 0);

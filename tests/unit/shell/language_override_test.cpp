@@ -103,7 +103,7 @@ TEST(LanguageOverride, ReachesTablesLinkedAfterStartUp) {
     EXPECT_EQ(shell::FormDialog(), nullptr);
 
     // The wait window too, captions included.
-    shell::Show_FormWait("Patience");
+    EXPECT_TRUE(shell::Show_FormWait("Patience"));
     ASSERT_NE(shell::FormWait(), nullptr);
     EXPECT_EQ(shell::FormWait()->LTitle->Caption(), "Un instant...");
     shell::Close_FormWait();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/process_serial_killer.h"
 #include "shell/form_dialer.h"
 #include "shell/form_dialog.h"
@@ -85,10 +86,10 @@ TEST_F(ModalWindows, WaitWindowIsShownOnceAndClosedOnce) {
     shell::Close_FormWait();  // nothing to close
     EXPECT_EQ(shell::FormWait(), nullptr);
 
-    shell::Show_FormWait("Recherche des réseaux...");
+    EXPECT_TRUE(shell::Show_FormWait("Recherche des réseaux..."));
     shell::TFormWait* first = shell::FormWait();
     ASSERT_NE(first, nullptr);
-    shell::Show_FormWait("Connexion en cours...");
+    EXPECT_TRUE(shell::Show_FormWait("Connexion en cours..."));
     EXPECT_EQ(shell::FormWait(), first);
     EXPECT_EQ(first->HTML_Text_Wait->Caption(), "Connexion en cours...");
     EXPECT_TRUE(first->Visible());
@@ -98,6 +99,20 @@ TEST_F(ModalWindows, WaitWindowIsShownOnceAndClosedOnce) {
     shell::Close_FormWait();
     EXPECT_EQ(shell::FormWait(), nullptr);
     shell::Close_FormWait();
+    EXPECT_EQ(shell::FormWait(), nullptr);
+}
+
+// The wait window lets the loop handle its pending events once; a quit
+// answered there is told to the caller, whose window stays until it closes it.
+TEST_F(ModalWindows, WaitWindowTellsWhetherTheProgramGoesOn) {
+    w.pc.VirtualLoop()->Post([] { shell::Application.Terminate(); });
+    {
+        shell::FormWaitScope wait("Recherche des réseaux...");
+        EXPECT_FALSE(wait.Going());
+        ASSERT_NE(shell::FormWait(), nullptr);
+        EXPECT_TRUE(shell::FormWait()->Visible());
+        EXPECT_FALSE(shell::Show_FormWait("Connexion en cours..."));
+    }
     EXPECT_EQ(shell::FormWait(), nullptr);
 }
 

@@ -242,6 +242,9 @@ TEST_F(WiFiConnectionTest, AfterAFailureTheWindowStaysUntilOK) {
     EXPECT_EQ(shell::DialerSlot(), nullptr);
     EXPECT_EQ(lib.adapters[0].associated, "");  // always disconnected after a failure
     EXPECT_TRUE(Traced("DHCP None"));
+    // The navigation stays protected while the window waits for OK.
+    EXPECT_EQ(protection, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(unprotected_with_window_open);
 }
 
 TEST_F(WiFiConnectionTest, TheHttpModeWaitsForTheTestPage) {
@@ -324,7 +327,8 @@ TEST_F(WiFiConnectionTest, TheManagerFreedDuringTheWaitIsNeverTouchedAgain) {
     // The wait under way ends as planned (1.1 s of steps, then two turns); then nothing more.
     EXPECT_EQ(Now() - start, 3100u);
     EXPECT_EQ(m, nullptr);
-    EXPECT_EQ(shell::DialerSlot(), nullptr);  // the window went with its manager
+    EXPECT_EQ(shell::DialerSlot(), nullptr);                  // the window went with its manager
+    EXPECT_EQ(protection, (std::vector<bool>{true, false}));  // and so did its protection
 }
 
 TEST_F(WiFiConnectionTest, AssociationAndAddressDecideIsConnectedAndTheStatus) {
@@ -405,7 +409,12 @@ TEST_P(LibraryFailures, EndAsTheRoadSaysWithTheirTraceLine) {
     if (*inj.line) {
         EXPECT_TRUE(Traced(inj.line)) << Dump();
     }
-    EXPECT_FALSE(protection.empty() ? false : protection.back());  // the buttons come back
+    // Without an adapter nothing was protected; otherwise the buttons come back
+    // once, after the window has gone.
+    const std::vector<bool> expected_protection =
+        inj.init == wifi::kInitNoAdapter ? std::vector<bool>{} : std::vector<bool>{true, false};
+    EXPECT_EQ(protection, expected_protection);
+    EXPECT_FALSE(unprotected_with_window_open);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,7 +140,10 @@ protected:
     wifi::TDM_WiFi_Mgr_NG& Make() {
         m = std::make_unique<wifi::TDM_WiFi_Mgr_NG>();
         m->SetCodeSiteSpeak(true);
-        m->OnButtonsProtection = [this](bool on) { protection.push_back(on); };
+        m->OnButtonsProtection = [this](bool on) {
+            protection.push_back(on);
+            if (!on && shell::DialerSlot()) unprotected_with_window_open = true;
+        };
         return *m;
     }
     wifi::TDM_WiFi_Mgr_NG& Started() {
@@ -163,7 +166,9 @@ protected:
     FakeWiFiLibrary lib;
     FakeHttp http;
     std::unique_ptr<wifi::TDM_WiFi_Mgr_NG> m;
-    std::vector<bool> protection;
+    std::vector<bool> protection;  // the page manager's button protection, each call
+    // The protection was lifted while the progress window was still open.
+    bool unprotected_with_window_open = false;
 };
 
 }  // namespace wiz::test

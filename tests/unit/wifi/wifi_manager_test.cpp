@@ -230,6 +230,48 @@ TEST_F(WiFiMgrTest, WritingTheIndexSelectsButMinusOneAndOutOfRangeKeepTheSelecti
     EXPECT_TRUE(Traced("None Selected WLANAdapter"));
 }
 
+// The periodic device refresh (tick 23) keeps the adapter chosen on the
+// adapter page while it is listed, wherever it now is; the selection rule
+// chooses again only when it has gone.
+TEST_F(WiFiMgrTest, ThePeriodicRefreshKeepsTheChosenAdapterWhileItIsListed) {
+    constexpr const char* kUsb = "Wi-Fi Wireless LAN USB Adapter";
+    struct Row {
+        const char* name;
+        std::vector<std::string> adapters;  // at the start
+        int pick;                           // the user's choice (-1: none, the rule's stays)
+        std::vector<std::string> later;     // at the refresh
+        int index;                          // the selection after it
+        bool dongle;
+    } rows[] = {
+        {"the user's choice stays", {"Intel", "Atheros"}, 1, {"Intel", "Atheros"}, 1, false},
+        {"the choice follows its adapter", {"Intel", "Atheros"}, 1, {"Realtek", "Intel", "Atheros"}, 2, false},
+        {"the choice gone: the rule", {"Intel", "Atheros"}, 1, {"Intel", kUsb}, 1, true},
+        {"the rule's dongle stays one", {"Intel", kUsb}, -1, {"Intel", kUsb}, 1, true},
+        {"the only adapter replaced", {"Intel"}, -1, {"Atheros"}, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        AppData.Iteration = 0;
+        w.pc.resources.strings[2000] = "1";
+        lib.adapters.clear();
+        for (const std::string& a : r.adapters) lib.adapters.push_back(MakeAdapter(a));
+        Started();
+        if (r.pick >= 0) m->SetCurrWiFiDeviceIndex(r.pick);
+        lib.adapters.clear();
+        for (const std::string& a : r.later) lib.adapters.push_back(MakeAdapter(a));
+        const std::int32_t done = AppData.Iteration;
+        ASSERT_LT(done, 23);
+        w.Advance(static_cast<std::uint64_t>(23 - done) * 1000);
+        ASSERT_EQ(AppData.Iteration, 23);
+        EXPECT_EQ(m->DeviceList(), r.later);
+        EXPECT_EQ(m->CurrWiFiDeviceIndex(), r.index);
+        EXPECT_EQ(m->CurrDeviceName(), r.later[static_cast<std::size_t>(r.index)]);
+        EXPECT_EQ(m->ModeUSBDongle(), r.dongle);
+        m->Stop_WiFiAPI();
+        m.reset();
+    }
+}
+
 TEST_F(WiFiMgrTest, AStaticAdapterGetsDHCPWhenSelected) {
     struct Row {
         std::int32_t dhcp;

@@ -2,9 +2,11 @@
 // the calls the manager makes to them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "pages/page_table.h"
+#include "shell/tools.h"
 #include "support/wizard_fixture.h"
 
 namespace wiz::test {
@@ -23,6 +25,7 @@ public:
     }
     bool CanEnter() override {
         Note("CanEnter");
+        if (during_enter) during_enter();
         if (!redirect.empty()) {
             Manager()->GOFrame(redirect, true, false, true, true, false);
             return false;
@@ -37,7 +40,8 @@ public:
 
     bool allow_exit = true;
     bool allow_enter = true;
-    std::string redirect;  // CanEnter switches there (previous, cancel as quit) and refuses
+    std::string redirect;                // CanEnter switches there (previous, cancel as quit) and refuses
+    std::function<void()> during_enter;  // runs inside CanEnter (a wait, say)
 
 private:
     void Note(const std::string& what) { log_.push_back(id_ + ":" + what); }
@@ -129,6 +133,49 @@ TEST_F(FrameManagerTest, RedirectingCanEnterLeavesTheThirdPageWithTheInnerButton
                         "C:BeforeDisplay@Page_A", "C:AfterDisplay@Page_C"}));
     EXPECT_EQ(Buttons(), "P-C");
     EXPECT_EQ(M().BCancel->Caption(), "Quitter");
+}
+
+// A check that pumps the loop for a while: another switch made meanwhile (by a
+// page's own timer or button) wins, and the switch that waited is dropped:
+// neither the page left nor the page asked for hears of it again.
+TEST_F(FrameManagerTest, ASwitchMadeDuringTheChecksWinsAndTheWaitingOneIsDropped) {
+    b->during_enter = [] { ASSERT_TRUE(shell::PumpedWait(1000)); };
+    Loop().StartTimer(500, false, [this] { M().GOFrame("Page_C", true, true, false, false, true); });
+    M().GOFrame("Page_B", false, true, true, false, false);
+    EXPECT_EQ(w->ActivePage(), "Page_C");
+    EXPECT_EQ(log, (Log{"A:CanExit", "B:CanEnter", "C:BeforeDisplay@Page_A", "C:AfterDisplay@Page_C"}));
+    EXPECT_EQ(Buttons(), "PN-");
+    EXPECT_TRUE(w->trace.Contains("Page switch dropped : another switch took place meanwhile"));
+}
+
+// The buttons wait while a switch runs, whatever protection a check takes and
+// gives back meanwhile (the Wi-Fi manager's during a connection); they come
+// back when the switch is done.
+TEST_F(FrameManagerTest, TheButtonsWaitWhileASwitchRuns) {
+    std::vector<std::string> enabled;  // Next's state at each moment
+    auto note = [&](const char* when) {
+        enabled.push_back(std::string(when) + (M().BNext->Enabled() ? " on" : " off"));
+    };
+    b->during_enter = [&] {
+        note("check");
+        M().Buttons_Protection(true);
+        M().Buttons_Protection(false);
+        note("after a nested protection");
+        ASSERT_TRUE(shell::PumpedWait(1000));
+    };
+    note("before");
+    M().GOFrame("Page_B", false, true, true, false, false);
+    note("after");
+    EXPECT_EQ(enabled,
+              (std::vector<std::string>{"before on", "check off", "after a nested protection off", "after on"}));
+    EXPECT_EQ(w->ActivePage(), "Page_B");
+    // Protections taken outside a switch nest too: the last one given back frees the buttons.
+    M().Buttons_Protection(true);
+    M().Buttons_Protection(true);
+    M().Buttons_Protection(false);
+    EXPECT_FALSE(M().BCancel->Enabled());
+    M().Buttons_Protection(false);
+    EXPECT_TRUE(M().BCancel->Enabled());
 }
 
 TEST_F(FrameManagerTest, UnknownPageOnlyTraces) {

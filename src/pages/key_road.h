@@ -1,0 +1,13 @@
+#pragma once
+// The selection pages' choice of road while the push-button (WPS) road is
+// not there: they take the key road, and the push-button mode goes off with
+// it, so the routes that follow the mode (Next from the network page,
+// Previous from the pairing page) and the end page follow the key road too.
+#include "base/trace.h"
+
+namespace wiz::pages {
+
+// Switches JumpStartMode off (traced) if it is on.
+void TakeKeyRoad(TraceChannel& trace);
+
+}  // namespace wiz::pages
