@@ -17,6 +17,21 @@
 
 namespace wiz {
 
+// Tells whether the object that handed it out still exists: a routine that
+// waits on the loop asks it after the wait, since a handler run meanwhile may
+// have destroyed the routine's own object (the caller then touches nothing of
+// it and returns).
+class Liveness {
+public:
+    Liveness() = default;
+    bool Gone() const { return alive_.expired(); }
+
+private:
+    friend class LoopToken;
+    explicit Liveness(std::weak_ptr<const char> alive) : alive_(std::move(alive)) {}
+    std::weak_ptr<const char> alive_;
+};
+
 class LoopToken {
 public:
     LoopToken() = default;
@@ -34,6 +49,8 @@ public:
     }
     // What was posted or guarded so far no longer runs; later posts do.
     void Revoke() { alive_ = std::make_shared<const char>(); }
+    // Gone once the token is (its owner with it), or revoked.
+    Liveness Watch() const { return Liveness(alive_); }
 
 private:
     std::shared_ptr<const char> alive_ = std::make_shared<const char>();

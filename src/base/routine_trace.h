@@ -5,25 +5,26 @@
 #include <string>
 #include <utility>
 
+#include "base/loop_scope.h"
 #include "base/trace.h"
 
 namespace wiz {
 
 class RoutineTrace {
 public:
-    RoutineTrace(TraceChannel& channel, std::weak_ptr<const char> owner_alive, std::string name)
-        : channel_(channel), alive_(std::move(owner_alive)), name_(std::move(name)) {
+    RoutineTrace(TraceChannel& channel, Liveness owner, std::string name)
+        : channel_(channel), owner_(std::move(owner)), name_(std::move(name)) {
         channel_.EnterMethod(name_);
     }
     ~RoutineTrace() {
-        if (!alive_.expired()) channel_.ExitMethod(name_);
+        if (!owner_.Gone()) channel_.ExitMethod(name_);
     }
     RoutineTrace(const RoutineTrace&) = delete;
     RoutineTrace& operator=(const RoutineTrace&) = delete;
 
 private:
     TraceChannel& channel_;
-    std::weak_ptr<const char> alive_;
+    Liveness owner_;
     std::string name_;
 };
 

@@ -6,7 +6,6 @@
 #include "platform/pc.h"
 #include "shell/form_wait.h"
 #include "shell/main_window_links.h"
-#include "shell/tools.h"
 
 namespace wiz::box {
 
@@ -24,7 +23,7 @@ bool TDM_BoxTools::Process_QS_HTTP() {
 
 void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
     // The reader may go during the wait: no exit line then.
-    RoutineTrace scope(CodeSite, life_, "BoxTools - Get_URL_NetworkData2");
+    RoutineTrace scope(CodeSite, life_.Watch(), "BoxTools - Get_URL_NetworkData2");
     if (ReaderBusy) {
         CodeSite.Send("Exit : HTTP already Processing...");
         return;
@@ -52,27 +51,25 @@ void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
         CodeSite.Error("HTTP GET Failed ! Error = " + std::to_string(e) + ". Status = 0");
         return;
     }
-    std::weak_ptr<const char> alive = life_;
-    const std::uint32_t t0 = Loop().TickCount();
-    while (ReaderBusy && Loop().TickCount() - t0 < kGetBoundMs) {
-        bool going = shell::PumpedWait(kGetWaitStepMs);
-        if (alive.expired()) return;  // the reader went meanwhile, its request with it
-        if (!going) {
-            CodeSite.Warning("BoxTools : the program ends, the request stops");
-            ReaderBusy = false;
-            client_.reset();
-            return;
-        }
+    const Liveness reader = life_.Watch();
+    // Ends on the request's own events: the document's end or its outcome.
+    const WaitEnd end = Loop().WaitUntil([&] { return reader.Gone() || !ReaderBusy; }, kGetBoundMs);
+    if (reader.Gone()) return;  // the reader went meanwhile, its request with it
+    if (end == WaitEnd::Ending) {
+        CodeSite.Warning("BoxTools : the program ends, the request stops");
+        ReaderBusy = false;
+        client_.reset();
+        return;
     }
     if (ReaderBusy) {
         CodeSite.Error("HTTP Get TimeOut (5s)");
         ReaderBusy = false;
         if (client_) client_->Abort();
     } else if (outcome_pending_ && client_) {
-        // The document ended at the end of a wait step: its outcome is the
-        // next event on the loop; take it before the client closes.
+        // The wait ended on the document's end: its outcome is the next
+        // event on the loop; take it before the client closes.
         Loop().ProcessMessages();
-        if (alive.expired()) return;
+        if (reader.Gone()) return;
     }
     ReaderBusy = false;
     // Closing the client ends its events.

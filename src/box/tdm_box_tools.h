@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/loop_scope.h"
 #include "base/trace.h"
 #include "box/box_status_reader.h"
 #include "platform/http.h"
@@ -14,9 +15,8 @@
 
 namespace wiz::box {
 
-// How long a fetch waits for its end, and the step of the wait.
+// How long a fetch waits for its end.
 inline constexpr std::uint32_t kGetBoundMs = 5000;
-inline constexpr std::uint32_t kGetWaitStepMs = 500;
 
 class TDM_BoxTools : public BoxStatusReader, private platform::HttpObserver {
 public:
@@ -62,8 +62,8 @@ private:
     bool outcome_pending_ = false;
     // The body of the request under way, from its OnDocBegin to its OnDocEnd.
     std::unique_ptr<std::string> receive_;
-    // Expires with the reader: a wait learns whether it still exists.
-    std::shared_ptr<const char> life_ = std::make_shared<const char>();
+    // Goes with the reader: a wait learns whether it still exists.
+    LoopToken life_;
 };
 
 }  // namespace wiz::box

@@ -54,14 +54,27 @@ void TDM_WiFi_Mgr_NG::LinkLanguage(shell::LangDispatcher* dispatcher) {
 }
 
 TDM_WiFi_Mgr_NG::WaitEnd TDM_WiFi_Mgr_NG::Pause(std::uint32_t ms) {
-    std::weak_ptr<const char> alive = life_;
+    const Liveness manager = life_.Watch();
     bool going = shell::PumpedWait(ms);
-    if (alive.expired()) return WaitEnd::Gone;
+    if (manager.Gone()) return WaitEnd::Gone;
     if (!going) {
         CodeSite.Warning("WiFi_Mgr_NG : the program ends, the wait stops");
         return WaitEnd::Ending;
     }
     return WaitEnd::Done;
+}
+
+TDM_WiFi_Mgr_NG::WaitEnd TDM_WiFi_Mgr_NG::Await(const std::function<bool()>& done, std::uint32_t bound_ms) {
+    const Liveness manager = life_.Watch();
+    const wiz::WaitEnd end = Loop().WaitUntil([&] { return manager.Gone() || done(); }, bound_ms);
+    if (manager.Gone()) return WaitEnd::Gone;
+    switch (end) {
+        case wiz::WaitEnd::Condition: return WaitEnd::Done;
+        case wiz::WaitEnd::Bound: return WaitEnd::Bound;
+        case wiz::WaitEnd::Ending: break;
+    }
+    CodeSite.Warning("WiFi_Mgr_NG : the program ends, the wait stops");
+    return WaitEnd::Ending;
 }
 
 int TDM_WiFi_Mgr_NG::LibraryIndex(int device_index) const {
@@ -90,7 +103,7 @@ void TDM_WiFi_Mgr_NG::StartSkylet() {
 // ---- Start and stop --------------------------------------------------------------
 
 void TDM_WiFi_Mgr_NG::Start_WiFiAPI() {
-    RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - Start_WiFiAPI");
+    RoutineTrace routine(CodeSite, life_.Watch(), "WiFi_Mgr_NG - Start_WiFiAPI");
     api_closed_ = false;
     if (AppData.ForceNDIS) {
         SetForceNDISLatch();
@@ -112,7 +125,7 @@ void TDM_WiFi_Mgr_NG::Start_WiFiAPI() {
 }
 
 void TDM_WiFi_Mgr_NG::Timer_AppReadyTimer() {
-    RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - Timer_AppReadyTimer");
+    RoutineTrace routine(CodeSite, life_.Watch(), "WiFi_Mgr_NG - Timer_AppReadyTimer");
     Timer_AppReady.SetEnabled(false);
     shell::FormWaitScope wait(Str("MsgWait_WiFi_Analyze"));
     if (!wait.Going()) return;  // the program is ending
@@ -142,7 +155,7 @@ void TDM_WiFi_Mgr_NG::Timer_AppReadyTimer() {
 }
 
 void TDM_WiFi_Mgr_NG::Stop_WiFiAPI() {
-    RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - Stop_WiFiAPI");
+    RoutineTrace routine(CodeSite, life_.Watch(), "WiFi_Mgr_NG - Stop_WiFiAPI");
     if (api_closed_) {
         CodeSite.Warning("WiFi API Already Closed");
         return;
@@ -304,7 +317,7 @@ void TDM_WiFi_Mgr_NG::RefreshAP(bool auto_scan) {
 }
 
 int TDM_WiFi_Mgr_NG::WiFi_Initialize() {
-    RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - WiFi_Initialize");
+    RoutineTrace routine(CodeSite, life_.Watch(), "WiFi_Mgr_NG - WiFi_Initialize");
     {
         shell::FormWaitScope wait(Str("MsgWait_WiFi_Analyze"));
         if (!wait.Going()) return kInitNoAdapter;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/event_loop.h"
+#include "base/loop_scope.h"
 #include "base/trace.h"
 #include "shell/lang_table.h"
 #include "wifi/web_check.h"
@@ -97,10 +98,15 @@ public:
     WebCheck WinHTTP{CodeSite};
 
 private:
-    enum class WaitEnd { Done, Ending, Gone };
-    // A pumped wait; Ending when the program ends, Gone when this manager was
-    // destroyed meanwhile (the caller then touches nothing of it).
+    enum class WaitEnd { Done, Bound, Ending, Gone };
+    // A pumped wait of fixed length; Ending when the program ends, Gone when
+    // this manager was destroyed meanwhile (the caller then touches nothing
+    // of it).
     WaitEnd Pause(std::uint32_t ms);
+    // Waits until `done` holds (Done) or `bound_ms` pass (Bound; kNoBound:
+    // never), ending on the event that makes it true; Ending and Gone as for
+    // Pause. `done` is not asked once the manager is gone.
+    WaitEnd Await(const std::function<bool()>& done, std::uint32_t bound_ms);
     // The library's index of a DeviceList entry; -1 when there is none.
     int LibraryIndex(int device_index) const;
     // The entry of DeviceList for that adapter (its name, at that library
@@ -131,8 +137,8 @@ private:
     bool skylet_needed_ = false;
     shell::TFrmDialer* dialer_ = nullptr;
     bool buttons_protected_ = false;
-    // Expires with the manager: a wait learns whether it still exists.
-    std::shared_ptr<const char> life_ = std::make_shared<const char>();
+    // Goes with the manager: a wait learns whether it still exists.
+    LoopToken life_;
 };
 
 }  // namespace wiz::wifi

@@ -127,20 +127,14 @@ void TDM_WiFi_Mgr_NG::RemoveOldProfile(int library_index) {
 TDM_WiFi_Mgr_NG::WaitEnd TDM_WiFi_Mgr_NG::WaitForWebCheck() {
     // The request carries its own time bound; this one only guards against a
     // transfer that never ends.
-    const std::uint32_t max_steps = kWebCheckTimeoutMs / 100 + 50;
-    for (std::uint32_t step = 0; WinHTTP.Busy(); ++step) {
-        if (step >= max_steps) {
-            WinHTTP.Abandon();
-            break;
-        }
-        WaitEnd end = Pause(100);
-        if (end != WaitEnd::Done) return end;
-    }
+    WaitEnd end = Await([this] { return !WinHTTP.Busy(); }, kWebCheckTimeoutMs + 5000);
+    if (end != WaitEnd::Bound) return end;
+    WinHTTP.Abandon();
     return WaitEnd::Done;
 }
 
 bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
-    RoutineTrace routine(CodeSite, life_, "WiFi_Mgr_NG - WiFi_Connection");
+    RoutineTrace routine(CodeSite, life_.Watch(), "WiFi_Mgr_NG - WiFi_Connection");
     status = DHCP_None;
     // An index left outside the list (adapters gone) is no selection.
     if (LibraryIndex(curr_index_) < 0) {
@@ -301,9 +295,7 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
     // The window stays until the user presses OK; it closes itself. The
     // navigation stays protected until then: Next would start another
     // connection in the window still open.
-    while (OurDialer()) {
-        if (WaitEnd end = Pause(100); end != WaitEnd::Done) return stop(end);
-    }
+    if (WaitEnd end = Await([this] { return !OurDialer(); }, kNoBound); end != WaitEnd::Done) return stop(end);
     dialer_ = nullptr;
     ButtonsProtection(false);
     CodeSite.Send("WiFi_Connection", result);

@@ -190,7 +190,7 @@ TEST(BoxTools, DestroyedMidRequestNothingArrivesAfter) {
     raw->Get_URL_NetworkData2("http://pellbox.home.arpa/quickstatus.htm");  // returns once the reader is gone
     EXPECT_EQ(reader, nullptr);
     w.Advance(3000);  // the answer would be due: no event reaches the freed reader
-    EXPECT_EQ(w.pc.VirtualLoop()->Now(), 4000u);
+    EXPECT_EQ(w.pc.VirtualLoop()->Now(), 3700u);  // the fetch ended as the reader went
 }
 
 TEST(BoxTools, TheProgramEndingStopsTheWait) {
@@ -204,7 +204,7 @@ TEST(BoxTools, TheProgramEndingStopsTheWait) {
     };
     quit.SetEnabled(true);
     EXPECT_FALSE(reader.Process_QS_HTTP());
-    EXPECT_EQ(w.pc.VirtualLoop()->Now(), 1000u);  // the step under way, no more
+    EXPECT_EQ(w.pc.VirtualLoop()->Now(), 700u);  // the wait ends as the program does
     EXPECT_FALSE(reader.ReaderBusy);
     EXPECT_TRUE(reader.HTMLBox_Data.empty());
 }
