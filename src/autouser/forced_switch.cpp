@@ -11,7 +11,7 @@ namespace wiz::autouser {
 namespace {
 
 // The first route of the tables that leads to the page.
-std::optional<wizard::GoRequest> RouteTo(const wizard::TFm_Frame_Manager& m, const std::string& page) {
+std::optional<wizard::GoRequest> RouteTo(wizard::TFm_Frame_Manager& m, const std::string& page) {
     std::optional<wizard::GoRequest> player = wizard::PlayerModeRoute();
     if (player && SameText(player->target, page)) return player;
     for (const auto& [from, frame] : m.Pages()) {
