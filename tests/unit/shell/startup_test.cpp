@@ -62,8 +62,9 @@ TEST(Startup, UserWithoutAdministratorRightsIsWarnedAndTheProgramEnds) {
     UiAnswerer user("BOK");
     w.Start();
     ASSERT_EQ(user.shown.size(), 1u);
-    EXPECT_EQ(user.shown[0].text, w.main->Strings.GetConfigString("UserNT_NotAdminMsg"));
-    EXPECT_NE(user.shown[0].text.find("'Administrateur'"), std::string::npos);
+    EXPECT_EQ(user.shown[0].text,
+              "Vous ne disposez pas des droits 'Administrateur' sur ce poste!\r\n\r\n         L'application va "
+              "maintenant être quittée. ");
     EXPECT_EQ(user.shown[0].title, "AVERTISSEMENT");
     EXPECT_EQ(user.shown[0].icon, "dWarning");
     EXPECT_TRUE(user.shown[0].ok);
