@@ -77,24 +77,137 @@ TEST(PageParser, MissingKeysTakeTheirDefaults) {
     EXPECT_FALSE(d.NetworkDHCP);
 }
 
+// The status page's keys as the box's format lists them, in the order they
+// are read: text (with its default), flag (with the text that makes it true)
+// or channel.
+struct FormatKey {
+    const char* name;
+    box::PageKey::Kind kind;
+    const char* rule;
+};
+constexpr box::PageKey::Kind kText = box::PageKey::Kind::Text;
+constexpr box::PageKey::Kind kFlag = box::PageKey::Kind::Flag;
+constexpr box::PageKey::Kind kStream = box::PageKey::Kind::Stream;
+const FormatKey kFormat[] = {
+    {"gItemSepChar", kText, ","},
+    {"gLineSepChar", kText, ";"},
+    {"sSysContact", kText, "Pellbox THD"},
+    {"sSysName", kText, "<?>"},
+    {"sSysLocation", kText, "<?>"},
+    {"sSysDescr", kText, "<?>"},
+    {"sSysObjectID", kText, ""},
+    {"sHwVer", kText, ""},
+    {"sSwVer", kText, ""},
+    {"sSysUptime", kText, ""},
+    {"sCurrentSysTime", kText, ""},
+    {"sLedGetStatus", kText, ""},
+    {"sInternetConnectivityState", kFlag, "Allowed"},
+    {"sCmConnectivityState", kFlag, "Operational"},
+    {"sDSChannel0", kStream, ""},
+    {"sDSChannel1", kStream, ""},
+    {"sDSChannel2", kStream, ""},
+    {"sUSChannel", kStream, ""},
+    {"iHttpWanPort", kText, ""},
+    {"iHttpLanPort", kText, ""},
+    {"sCmCert", kText, ""},
+    {"sCmMac", kText, ""},
+    {"sMtaMac", kText, ""},
+    {"sWanMac", kText, ""},
+    {"sLanMac", kText, ""},
+    {"sUsbMac", kText, ""},
+    {"sCmIp", kText, ""},
+    {"sMtaIp", kText, ""},
+    {"sWanIp", kText, ""},
+    {"sLanIp", kText, ""},
+    {"sWifiX1Ip", kText, ""},
+    {"sWifiX2Ip", kText, ""},
+    {"sWifiX3Ip", kText, ""},
+    {"sDmzIp", kText, ""},
+    {"sWanDefaultGw", kText, ""},
+    {"sWanDns", kText, ""},
+    {"sNetworkSetting", kFlag, "DHCP"},
+    {"iAutoDns", kFlag, "1"},
+    {"sManullyDns", kText, ""},
+    {"sStaticIp", kText, ""},
+    {"iAllowPingWan", kFlag, "1"},
+    {"sWifiStandard", kText, ""},
+    {"iWifiChannel", kText, ""},
+    {"iWifiCurrentChannel", kText, ""},
+    {"sWiFiACL", kText, ""},
+    {"iWifiEnabled", kFlag, "1"},
+    {"sWifiESSID", kText, ""},
+    {"iWifiHideSSID", kFlag, "1"},
+    {"sWifiBeaconType", kText, ""},
+    {"sWifiWEPEncryption", kText, ""},
+    {"sWifiWEPKey1", kText, ""},
+    {"sWifiWPAEncryption", kText, ""},
+    {"sWifiWPADefaultKey", kText, ""},
+    {"iWifiACLEnable", kFlag, "1"},
+    {"iWifiX1Enabled", kFlag, "1"},
+    {"sWifiX1ESSID", kText, ""},
+    {"iWifiX1HideSSID", kFlag, "1"},
+    {"sWifiX1BeaconType", kText, ""},
+    {"sWifiX1WEPEncryption", kText, ""},
+    {"sWifiX1WEPKey1", kText, ""},
+    {"sWifiX1WPAEncryption", kText, ""},
+    {"sWifiX1WPADefaultKey", kText, ""},
+    {"iWifiX1ACLEnable", kFlag, "1"},
+    {"iWifiX1DhcpEnable", kFlag, "1"},
+    {"sWifiX1DhcpPool", kText, ""},
+    {"iLanDhcpEnable", kFlag, "1"},
+    {"sLanDhcpPool", kText, ""},
+    {"sLanDhcpLeaseInfo", kText, ""},
+    {"sLanDhcpReserveLeaseInfo", kText, ""},
+};
+
+TEST(PageParser, TheKeysAreTheFormatsNamesInOrderWithTheirDefaultsAndRules) {
+    const std::vector<box::PageKey>& keys = box::PageKeys();
+    ASSERT_EQ(keys.size(), std::size(kFormat));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(kFormat[i].name);
+        EXPECT_STREQ(keys[i].name, kFormat[i].name);
+        EXPECT_EQ(keys[i].kind, kFormat[i].kind);
+        if (kFormat[i].kind != kStream) {
+            EXPECT_STREQ(keys[i].rule, kFormat[i].rule);
+        }
+    }
+}
+
 TEST(PageParser, EveryFlagFollowsItsRule) {
     SimWizard w;
-    // Each flag key with its own text (in another case) is true; with "0" false.
-    std::string on, off;
-    for (const box::PageKey& key : box::PageKeys()) {
-        if (key.kind != box::PageKey::Kind::Flag) continue;
-        on += std::string(key.name) + " = '" + LowerCase(key.rule) + "';\n";
-        off += std::string(key.name) + " = '0';\n";
+    struct Flag {
+        const char* name;
+        const char* rule;
+        bool TXBTHD_Data::*field;
+    } flags[] = {
+        {"sInternetConnectivityState", "Allowed", &TXBTHD_Data::InternetAllowed},
+        {"sCmConnectivityState", "Operational", &TXBTHD_Data::CmOperational},
+        {"sNetworkSetting", "DHCP", &TXBTHD_Data::NetworkDHCP},
+        {"iAutoDns", "1", &TXBTHD_Data::AutoDns},
+        {"iAllowPingWan", "1", &TXBTHD_Data::AllowPingWan},
+        {"iWifiEnabled", "1", &TXBTHD_Data::WifiEnabled},
+        {"iWifiHideSSID", "1", &TXBTHD_Data::WifiHideSSID},
+        {"iWifiACLEnable", "1", &TXBTHD_Data::WifiACLEnable},
+        {"iWifiX1Enabled", "1", &TXBTHD_Data::WifiX1Enabled},
+        {"iWifiX1HideSSID", "1", &TXBTHD_Data::WifiX1HideSSID},
+        {"iWifiX1ACLEnable", "1", &TXBTHD_Data::WifiX1ACLEnable},
+        {"iWifiX1DhcpEnable", "1", &TXBTHD_Data::WifiX1DhcpEnable},
+        {"iLanDhcpEnable", "1", &TXBTHD_Data::LanDhcpEnable},
+    };
+    // Each flag key with its own text (in another case) is true; with "0"
+    // false; with a longer text false.
+    std::string on, off, longer;
+    for (const Flag& f : flags) {
+        on += std::string(f.name) + " = '" + LowerCase(f.rule) + "';\n";
+        off += std::string(f.name) + " = '0';\n";
+        longer += std::string(f.name) + " = '" + f.rule + "x';\n";
     }
-    TXBTHD_Data d_on = Parse(on), d_off = Parse(off);
-    int flags = 0;
-    for (const box::PageKey& key : box::PageKeys()) {
-        if (key.kind != box::PageKey::Kind::Flag) continue;
-        ++flags;
-        EXPECT_TRUE(d_on.*key.flag) << key.name;
-        EXPECT_FALSE(d_off.*key.flag) << key.name;
+    TXBTHD_Data d_on = Parse(on), d_off = Parse(off), d_longer = Parse(longer);
+    for (const Flag& f : flags) {
+        EXPECT_TRUE(d_on.*f.field) << f.name;
+        EXPECT_FALSE(d_off.*f.field) << f.name;
+        EXPECT_FALSE(d_longer.*f.field) << f.name;
     }
-    EXPECT_EQ(flags, 13);
 }
 
 TEST(PageParser, DataIniBesideTheProgramSuppliesMissingKeys) {

@@ -129,7 +129,7 @@ TEST_F(EthPages, AQuitDuringTheSetUpStopsTheAdapterPage) {
         M().BNextClick();
         EXPECT_TRUE(w->Terminated());
         EXPECT_EQ(networks.next, 0u);
-        EXPECT_TRUE(user.dialogs.empty());
+        EXPECT_TRUE(user.shown.empty());
         EXPECT_TRUE(shown.empty());
         EXPECT_EQ(w->ActivePage(), "Page_Eth_Info");
     }
@@ -141,7 +141,7 @@ TEST_F(EthPages, NoAdapterShowsTheMessageThenTheCablingPageAgain) {
     networks.runs = {{NCE_None}};
     UiAnswerer user;
     ASSERT_TRUE(M().BNext->UserClick());
-    EXPECT_EQ(user.dialogs, std::vector<std::string>{kNoDevice});
+    EXPECT_EQ(user.Texts(), std::vector<std::string>{kNoDevice});
     EXPECT_EQ(user.unanswered, 0);
     EXPECT_EQ(w->ActivePage(), "Page_Eth_Info");
     EXPECT_EQ(Buttons(), "-NC");
@@ -240,7 +240,7 @@ TEST_F(EthPages, SeveralAdaptersAreListedAndNextRunsTheSetUpAgain) {
         ASSERT_TRUE(M().BNext->UserClick());
         EXPECT_EQ(w->ActivePage(), k.page) << k.page;
         EXPECT_EQ(Selector().HTML_Text_Device->Caption(), k.device_text ? k.device_text : list) << k.page;
-        EXPECT_EQ(user.dialogs.size(), k.dialog ? 1u : 0u) << k.page;
+        EXPECT_EQ(user.shown.size(), k.dialog ? 1u : 0u) << k.page;
         EXPECT_EQ(networks.next, 2u);
         EXPECT_EQ(networks.alive, 0);
         EXPECT_TRUE(RunValueKept());  // leaving the list does not touch the tray agent

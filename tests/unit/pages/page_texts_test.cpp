@@ -90,6 +90,13 @@ TEST(PageTexts, WelcomeTextSwapsInDongleMode) {
 }
 
 TEST(PageTexts, NetworkPageTextsAndPictureByRoad) {
+    // As shipped: the two texts differ only in the case of their bold tags and in the apostrophe.
+    const std::string key_text =
+        "Voici les réseaux WiFi Pellbox détectés autour de vous.<BR><b>Sélectionnez votre réseau. Vous trouverez le "
+        "nom du réseau dans le cadre SSID sur l’étiquette située sous votre Pellbox THD.</b>";
+    const std::string wps_text =
+        "Voici les réseaux WiFi Pellbox détectés autour de vous.<BR><B>Sélectionnez votre réseau. Vous trouverez le "
+        "nom du réseau dans le cadre SSID sur l'étiquette située sous votre Pellbox THD.</B>";
     for (bool wps : {false, true}) {
         PagesWizard p;
         auto& page = p.Page<pages::TFm_WiFi_APSelector>("Page_WiFi_APSelector");
@@ -97,8 +104,7 @@ TEST(PageTexts, NetworkPageTextsAndPictureByRoad) {
         page.Img_Find_SSID->SetVisible(false);
         p.Go("Page_WiFi_APSelector", true, false, true, false, true);
         EXPECT_EQ(page.HTML_Text->Caption(), "");  // both headings are empty as shipped
-        EXPECT_EQ(page.HTMDetail->Caption(), page.LangLinked.GetConfigString(wps ? "Text_JumpStart" : "Text_Wep"));
-        EXPECT_NE(page.HTMDetail->Caption(), "");
+        EXPECT_EQ(page.HTMDetail->Caption(), wps ? wps_text : key_text);
         EXPECT_TRUE(page.Img_Find_SSID->Visible());
         EXPECT_EQ(page.Img_Find_SSID->GetPicture()->name, wps ? "SSID_WPS" : "SSID_WEP");
     }

@@ -110,15 +110,15 @@ TEST_F(WarningPages, ServiceConflictShowsTheDialogFromTheSecondDisplayOn) {
     UiAnswerer user;
     M().GOFrame("Page_WiFi_Svc_Error", false, false, true, true, false);
     ASSERT_EQ(w->ActivePage(), "Page_WiFi_Svc_Error");
-    EXPECT_TRUE(user.dialogs.empty());
+    EXPECT_TRUE(user.shown.empty());
     const std::string message =
         "Un gestionnaire de réseau WiFi déjà installé sur votre \r\nordinateur empêche la poursuite de "
         "l'installation.\r\n\r\nVeuillez vous assurer de sa désactivation.\r\n";
     M().GOFrame("Page_WiFi_Svc_Error", false, false, true, true, false);  // shown again in place
-    EXPECT_EQ(user.dialogs, std::vector<std::string>{message});
+    EXPECT_EQ(user.Texts(), std::vector<std::string>{message});
     ShowPage("Page_WiFi_SSID_Error", false, false, true, true);
     M().GOFrame("Page_WiFi_Svc_Error", false, false, true, true, false);
-    EXPECT_EQ(user.dialogs.size(), 2u);
+    EXPECT_EQ(user.shown.size(), 2u);
     EXPECT_EQ(user.unanswered, 0);  // an OK-only message
 }
 

@@ -16,6 +16,7 @@
 #include "box/box_status_reader.h"
 #include "support/fake_modules.h"
 #include "support/sim_wizard.h"
+#include "unit/scenario/road_runner.h"
 
 namespace wiz::autouser {
 namespace {
@@ -82,18 +83,18 @@ class KeyRoad : public TracedRun, public ::testing::WithParamInterface<Row> {};
 // the check page.
 SimRunResult RunRow(const Row& row, std::unique_ptr<box::BoxStatusReader> box = nullptr,
                     const std::string& check_settings = "") {
-    if (box) box::BoxStatusReaderSlot().Put(std::move(box));
     json world = BaseWorld();
-    if (*row.patch) world.merge_patch(json::parse(row.patch));
     std::string sil = "[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n";
     if (*row.settings) sil += std::string("[TDM_WiFi_Mgr_NG]\n{stStrings}\n") + row.settings + "\n";
     if (!check_settings.empty()) sil += "[TFm_Check]\n{stStrings}\n" + check_settings + "\n";
     world["files"][kSil] = sil;
-    SimRunOptions o;
-    o.world_text = world.dump();
-    o.script_text = row.script;
-    o.extra_arguments = row.arguments;
-    return RunOnWorld(o);
+    RoadRun run;
+    run.world_text = world.dump();
+    run.patch = row.patch;
+    run.script = row.script;
+    run.arguments = row.arguments;
+    run.box = std::move(box);
+    return RunRoad(std::move(run));
 }
 
 // Some trace line holds the text.
@@ -112,14 +113,7 @@ TEST_P(KeyRoad, PagesConnectionAndTrace) {
     const Transcript& t = r.transcript;
     ASSERT_EQ(r.status, kRunEnded) << r.reason << "\n" << t.Dump();
 
-    std::vector<std::string> pages = t.PageSequence();
-    std::size_t at = 0;
-    for (const std::string& p : pages)
-        if (at < row.in_order.size() && p == row.in_order[at]) ++at;
-    EXPECT_EQ(at, row.in_order.size()) << "missing or out of order: "
-                                       << (at < row.in_order.size() ? row.in_order[at] : "") << "\n"
-                                       << t.Dump();
-    for (const std::string& p : row.never) EXPECT_FALSE(Shown(pages, p)) << p << "\n" << t.Dump();
+    ExpectPages(t, row.in_order, row.never);
     for (const std::string& line : row.trace) EXPECT_TRUE(Traced(trace_, line)) << line << "\n" << trace_.Dump();
     EXPECT_EQ(t.Mentions("window", "frame 2"), row.dialer_failed) << t.Dump();
     // The key never reaches the trace nor the transcript.

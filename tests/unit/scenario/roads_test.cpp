@@ -21,6 +21,7 @@
 #include "autouser/sim_run.h"
 #include "support/fake_modules.h"
 #include "support/sim_wizard.h"
+#include "unit/scenario/road_runner.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::autouser {
@@ -101,22 +102,18 @@ struct Seen {
 
 TEST_P(Roads, PagesInOrderAndAProperEnd) {
     const Road& road = GetParam();
-    SimRunOptions o;
-    o.world_text = std::string(road.world) == "default" ? sim::SimPc::DefaultWorldText()
-                                                        : ReadExample(std::string("worlds/") + road.world);
-    ASSERT_FALSE(o.world_text.empty()) << road.world;
-    if (*road.script) o.script_text = ReadExample(std::string("scripts/") + road.script);
-    o.extra_arguments = road.arguments;
-    if (*road.patch) {
-        nlohmann::json world = nlohmann::json::parse(o.world_text, nullptr, true, true);
-        world.merge_patch(nlohmann::json::parse(road.patch));
-        o.world_text = world.dump();
-    }
-    if (road.box) box::BoxStatusReaderSlot().Put(road.box());
+    RoadRun run;
+    run.world_text = std::string(road.world) == "default" ? sim::SimPc::DefaultWorldText()
+                                                          : ReadExample(std::string("worlds/") + road.world);
+    ASSERT_FALSE(run.world_text.empty()) << road.world;
+    if (*road.script) run.script = ReadExample(std::string("scripts/") + road.script);
+    run.arguments = road.arguments;
+    run.patch = road.patch;
+    if (road.box) run.box = road.box();
     // An Ethernet adapter already on DHCP, for the roads that take the cable.
     netconfig::NetworkSetupFactory::Install([] { return std::make_unique<test::FakeNetworkSetup>(); });
     Seen seen;
-    o.on_event = [&](const Event& e) {
+    run.on_event = [&](const Event& e) {
         wizard::TFm_Frame_Manager* m = wizard::FrameManager();
         if (e.kind != "user" || !m) return;
         if (m->ActivePageName() == "Page_Check" && seen.check_sheet.empty()) {
@@ -128,19 +125,12 @@ TEST_P(Roads, PagesInOrderAndAProperEnd) {
             seen.end_text = page->HTML_Text->Caption();
         }
     };
-    SimRunResult r = RunOnWorld(o);
+    SimRunResult r = RunRoad(std::move(run));
     const Transcript& t = r.transcript;
 
     EXPECT_EQ(r.status, kRunEnded) << r.reason << "\n" << t.Dump();
+    ExpectPages(t, road.in_order, road.never);
     std::vector<std::string> pages = t.PageSequence();
-    std::size_t at = 0;
-    for (const std::string& p : pages)
-        if (at < road.in_order.size() && p == road.in_order[at]) ++at;
-    EXPECT_EQ(at, road.in_order.size()) << "missing or out of order: "
-                                        << (at < road.in_order.size() ? road.in_order[at] : "") << "\n"
-                                        << t.Dump();
-    for (const std::string& p : road.never)
-        EXPECT_EQ(std::count(pages.begin(), pages.end(), p), 0) << p << "\n" << t.Dump();
     EXPECT_EQ(pages.empty() ? "" : pages.back(), road.last_page) << t.Dump();
     if (!road.dialog.empty()) EXPECT_TRUE(t.Mentions("dialog", road.dialog)) << t.Dump();
     else EXPECT_TRUE(t.OfKind("dialog").empty()) << t.Dump();

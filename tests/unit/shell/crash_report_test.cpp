@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "app/program.h"
 #include "support/sim_wizard.h"
-#include "unit/shell/dialog_answerer.h"
+#include "support/ui_answerer.h"
 
 namespace wiz::test {
 namespace {
@@ -100,7 +100,7 @@ TEST(CrashReport, HandlerErrorsAreReportedWithoutSecretsAndTheProgramGoesOn) {
 
 TEST(CrashReport, TestModeShowsTheErrorAndWritesTheFilledMail) {
     SimWizard w(World(R"("-t")"));
-    DialogAnswerer user("BOK");
+    UiAnswerer user("BOK");
     SimLoop& loop = *w.pc.VirtualLoop();
     loop.StartTimer(1000, false, [] { throw std::runtime_error("boum <b>"); });
     loop.StartTimer(2000, false, [&] { loop.Terminate(); });
@@ -135,7 +135,7 @@ TEST(CrashReport, ErrorInTheStartUpTimerIsReportedAndEndsTheProgram) {
         std::string world = World(params);
         world.insert(world.size() - 1, ", \"files\": {" + skin + ", " + sil + "}");
         SimWizard w(world);
-        DialogAnswerer user("BOK");
+        UiAnswerer user("BOK");
         MainWindowWatch watch;
         SimLoop& loop = *w.pc.VirtualLoop();
         loop.SetBound(10 * 60 * 1000);  // a program left running fails the test instead of hanging it

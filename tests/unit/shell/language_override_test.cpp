@@ -7,7 +7,7 @@
 #include "shell/form_wait.h"
 #include "shell/lang_table.h"
 #include "support/sim_wizard.h"
-#include "unit/shell/dialog_answerer.h"
+#include "support/ui_answerer.h"
 
 namespace wiz::test {
 namespace {
@@ -95,7 +95,7 @@ TEST(LanguageOverride, ReachesTablesLinkedAfterStartUp) {
     ASSERT_EQ(w.ActivePage(), "Page_Welcome");
 
     // The message window is made, and links its table, when it opens.
-    DialogAnswerer user("BOK");
+    UiAnswerer user("BOK");
     shell::ShowDialog("", "Texte", shell::kDialogWarning, true);
     ASSERT_EQ(user.shown.size(), 1u);
     EXPECT_EQ(user.shown[0].title, "ATTENTION");

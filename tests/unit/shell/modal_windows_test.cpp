@@ -8,7 +8,7 @@
 #include "shell/form_dialog.h"
 #include "shell/form_wait.h"
 #include "support/sim_wizard.h"
-#include "unit/shell/dialog_answerer.h"
+#include "support/ui_answerer.h"
 
 namespace wiz::test {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(ModalWindows, DialogTitleAndIconFollowTheKind) {
         {"", 5, "", ""},
     };
     for (const Case& c : cases) {
-        DialogAnswerer user("BOK");
+        UiAnswerer user("BOK");
         EXPECT_EQ(shell::ShowDialog(c.title, "Texte <B>gras</B>", c.kind, true), ui::kMrOk);
         ASSERT_EQ(user.shown.size(), 1u);
         EXPECT_EQ(user.shown[0].title, c.shown_title) << c.kind;
@@ -47,17 +47,19 @@ TEST_F(ModalWindows, DialogTitleAndIconFollowTheKind) {
 
 TEST_F(ModalWindows, QuestionAnswersSixForYesAndSevenForNo) {
     for (auto [button, result] : {std::pair{"BYes", 6}, std::pair{"BNo", 7}}) {
-        DialogAnswerer user(button);
+        UiAnswerer user(button);
         EXPECT_EQ(shell::ShowDialog("", "Quitter ?", shell::kDialogWarning, false), result) << button;
         ASSERT_EQ(user.shown.size(), 1u);
         EXPECT_FALSE(user.shown[0].ok);
         EXPECT_TRUE(user.shown[0].yes && user.shown[0].no);
     }
     // OK is hidden in a question: pressing where it would be does nothing.
-    DialogAnswerer user("BOK");
+    UiAnswerer user("BOK");
+    user.close_unanswered = false;
     w.pc.VirtualLoop()->StartTimer(2000, false, [] { shell::FormDialog()->BNo->UserClick(); });
     EXPECT_EQ(shell::ShowDialog("", "Quitter ?", shell::kDialogWarning, false), ui::kMrNo);
     EXPECT_EQ(w.pc.VirtualLoop()->Now(), 2000u);
+    EXPECT_EQ(user.unanswered, 1);
 }
 
 TEST_F(ModalWindows, DialogSlotIsEmptiedWhenTheModalRunFails) {

@@ -5,7 +5,7 @@
 #include "shell/process_serial_killer.h"
 #include "shell/form_dialog.h"
 #include "support/sim_wizard.h"
-#include "unit/shell/dialog_answerer.h"
+#include "support/ui_answerer.h"
 #include "unit/shell/tracer_switch.h"
 #include "wizard/frame_manager.h"
 
@@ -59,11 +59,12 @@ TEST(Startup, TestModeOptionMustMatchWhole) {
 TEST(Startup, UserWithoutAdministratorRightsIsWarnedAndTheProgramEnds) {
     SimWizard w(R"({"user": {"administrator": false}})");
     SwitchTracerOn(w);
-    DialogAnswerer user("BOK");
+    UiAnswerer user("BOK");
     w.Start();
     ASSERT_EQ(user.shown.size(), 1u);
-    EXPECT_EQ(user.shown[0].text, w.main->Strings.GetConfigString("UserNT_NotAdminMsg"));
-    EXPECT_NE(user.shown[0].text.find("'Administrateur'"), std::string::npos);
+    EXPECT_EQ(user.shown[0].text,
+              "Vous ne disposez pas des droits 'Administrateur' sur ce poste!\r\n\r\n         L'application va "
+              "maintenant être quittée. ");
     EXPECT_EQ(user.shown[0].title, "AVERTISSEMENT");
     EXPECT_EQ(user.shown[0].icon, "dWarning");
     EXPECT_TRUE(user.shown[0].ok);
@@ -80,7 +81,7 @@ TEST(Startup, UserWithoutAdministratorRightsIsWarnedAndTheProgramEnds) {
 TEST(Startup, ForceAdminGoesOnWithoutAdministratorRights) {
     SimWizard w(R"({"user": {"administrator": false}, "program": {"parameters": ["-forceadmin"]}})");
     SwitchTracerOn(w);
-    DialogAnswerer user("BOK");
+    UiAnswerer user("BOK");
     w.Start();
     EXPECT_TRUE(user.shown.empty());
     EXPECT_TRUE(shell::AppData.ForceAdmin);

@@ -1,6 +1,7 @@
 // The Wi-Fi manager's connection road: profile, progress window, connection,
-// the address wait and the web check, on the recording Wi-Fi library and
-// HTTP in virtual time, with a user who watches the progress window.
+// the address wait and the web check, on the simulated radio and web in
+// virtual time (the library calls written down), with a user who watches the
+// progress window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 using wifi::TDHCPStatus;
 
-constexpr const char* kBox = "Pellbox_1A2B";
+const std::string kBox = kBoxNetwork;
 
 class WiFiConnectionTest : public WiFiMgrTest {
 protected:
@@ -76,9 +77,9 @@ TEST_F(WiFiConnectionTest, ConnectsWithTheFilledProfileAndWaitsForTheAddress) {
     std::vector<std::string> expected = {
         "EnumerateProfiles(0)",
         "LoadTmpProfileFromString()",
-        "SetTmpProfileOption(41,.ConnectionMode=auto)",
-        "SetTmpProfileToAdapter(41,0)",
-        "FreeTmpProfile(41)",
+        "SetTmpProfileOption(1,.ConnectionMode=auto)",
+        "SetTmpProfileToAdapter(1,0)",
+        "FreeTmpProfile(1)",
         "ConnectToNetwork(0,Pellbox_1A2B)",
         "EnumerateProfiles(0)",
         "ConnectToNetwork(0,Pellbox_1A2B)",
@@ -89,16 +90,19 @@ TEST_F(WiFiConnectionTest, ConnectsWithTheFilledProfileAndWaitsForTheAddress) {
             c.find("TmpProfile") != std::string::npos || StartsWith(c, "DisconnectFromNetwork"))
             seen.push_back(c);
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(lib.adapters[0].profiles, (std::vector<std::string>{kBox}));
+    EXPECT_EQ(ProfileNames(adapter()), (std::vector<std::string>{kBox}));
+    EXPECT_EQ(adapter().associated, kBox);
 }
 
 TEST_F(WiFiConnectionTest, AnOldProfileOfTheSameNameIsRemovedFirst) {
-    lib.adapters[0].profiles = {"Neighbour", "PELLBOX_1a2b", "Pellbox_1A2B"};
+    adapter().profiles = {StoredProfile("Neighbour"), StoredProfile("PELLBOX_1a2b"), StoredProfile("Pellbox_1A2B")};
     Ready();
     EXPECT_TRUE(Connect());
     EXPECT_EQ(lib.Count("DeleteProfile"), 1u);
     EXPECT_EQ(lib.Count("DeleteProfile(0,1)"), 1u);
-    EXPECT_EQ(lib.adapters[0].profiles, (std::vector<std::string>{"Neighbour", "Pellbox_1A2B", kBox}));
+    // The new profile takes the place of the other one of its name.
+    EXPECT_EQ(ProfileNames(adapter()), (std::vector<std::string>{"Neighbour", "Pellbox_1A2B"}));
+    EXPECT_EQ(adapter().profiles[1].key, kWiFiKey);
 }
 
 TEST_F(WiFiConnectionTest, TheProgressBarCountsElapsedOrRemainingTime) {
@@ -109,7 +113,7 @@ TEST_F(WiFiConnectionTest, TheProgressBarCountsElapsedOrRemainingTime) {
     } rows[] = {{"Yes", 0, true}, {"yes", 0, true}, {"No", 5000, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.inc_mode);
-        lib.adapters[0].lease_after_ms = -1;
+        NoAddress();
         Ready("5");
         Set("Param_Dialer_IncMode", r.inc_mode);
         configure_user = [](DialerUser& u) { u.ok_after_ms = 100; };
@@ -138,7 +142,7 @@ TEST_F(WiFiConnectionTest, TheWaitLengthComesFromDHCPTimerSec) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.value);
         std::size_t from = w.trace.lines.size();
-        lib.adapters[0].lease_after_ms = -1;
+        NoAddress();
         Ready(r.value);
         lib.calls.clear();
         EXPECT_FALSE(Connect());
@@ -164,8 +168,8 @@ TEST_F(WiFiConnectionTest, TheWaitLengthComesFromDHCPTimerSec) {
 }
 
 TEST_F(WiFiConnectionTest, ALinkLocalAddressIsNoConnectionAndTheWaitGoesOnUntilTheTimeIsUp) {
-    lib.adapters[0].lease = "169.254.12.7";
-    lib.adapters[0].lease_after_ms = 1000;
+    Network(kBox).dhcp = sim::RadioDhcp::LinkLocal;
+    Network(kBox).dhcp_delay_ms = 1000;
     Ready("20");
     EXPECT_FALSE(Connect());
     EXPECT_EQ(status, wifi::DHCP_None);
@@ -178,10 +182,15 @@ TEST_F(WiFiConnectionTest, ALinkLocalAddressIsNoConnectionAndTheWaitGoesOnUntilT
 }
 
 TEST_F(WiFiConnectionTest, ALinkLocalStatusIsAFailureOnlyAfterTenSeconds) {
-    // The association check reads a usable address, the status a link-local one.
-    lib.adapters[0].lease_cycle = {"192.168.1.20", "169.254.12.7"};
-    lib.adapters[0].lease_after_ms = 0;
+    // The association check reads a usable address, the status a link-local
+    // one: the adapter's address alternates from one reading to the next.
     Ready("60");
+    std::size_t readings = 0;
+    lib.on_call = [&](const std::string& call) {
+        if (call != "GetAdapterCurrentIPInfo") return;
+        adapter().dhcp = false;
+        adapter().configured = {readings++ % 2 ? "169.254.12.7" : "192.168.1.20", "255.255.255.0", "192.168.1.1"};
+    };
     EXPECT_FALSE(Connect());
     EXPECT_EQ(status, wifi::DHCP_Error);
     ASSERT_TRUE(user->ok_enabled_at);
@@ -193,10 +202,7 @@ TEST_F(WiFiConnectionTest, ALinkLocalStatusIsAFailureOnlyAfterTenSeconds) {
 }
 
 TEST_F(WiFiConnectionTest, AlreadyAssociatedTheAdapterIsDisconnectedFirstThenPauses) {
-    FakeAdapter& a = lib.adapters[0];
-    a.associated = "Neighbour";
-    a.lease = "10.0.0.8";
-    a.lease_at = 0;
+    radio().AssociateAtStart(adapter(), "Neighbour");
     Ready();
     std::vector<std::pair<std::string, std::uint64_t>> when;
     lib.on_call = [&](const std::string& call) { when.push_back({call, Now()}); };
@@ -212,7 +218,7 @@ TEST_F(WiFiConnectionTest, AlreadyAssociatedTheAdapterIsDisconnectedFirstThenPau
 }
 
 TEST_F(WiFiConnectionTest, StopDisconnectsClosesTheWindowAndFails) {
-    lib.adapters[0].lease_after_ms = -1;
+    NoAddress();
     Ready("60");
     configure_user = [this](DialerUser& u) { u.stop_at = Now() + 4000; };
     EXPECT_FALSE(Connect());
@@ -223,12 +229,12 @@ TEST_F(WiFiConnectionTest, StopDisconnectsClosesTheWindowAndFails) {
     EXPECT_EQ(shell::DialerSlot(), nullptr);
     EXPECT_TRUE(Traced("Process Stopped by User !!"));
     EXPECT_FALSE(Traced("DHCP None"));
-    EXPECT_EQ(lib.adapters[0].associated, "");
+    EXPECT_EQ(adapter().associated, "");
     EXPECT_EQ(protection, (std::vector<bool>{true, false}));
 }
 
 TEST_F(WiFiConnectionTest, AfterAFailureTheWindowStaysUntilOK) {
-    lib.adapters[0].lease_after_ms = -1;
+    NoAddress();
     Ready("3");
     configure_user = [](DialerUser& u) { u.ok_after_ms = 7000; };
     EXPECT_FALSE(Connect());
@@ -240,7 +246,7 @@ TEST_F(WiFiConnectionTest, AfterAFailureTheWindowStaysUntilOK) {
     EXPECT_LE(t_end - *user->ok_pressed_at, 100u);
     EXPECT_EQ(user->dhcp_state, shell::kDialerStepFailed);
     EXPECT_EQ(shell::DialerSlot(), nullptr);
-    EXPECT_EQ(lib.adapters[0].associated, "");  // always disconnected after a failure
+    EXPECT_EQ(adapter().associated, "");  // always disconnected after a failure
     EXPECT_TRUE(Traced("DHCP None"));
     // The navigation stays protected while the window waits for OK.
     EXPECT_EQ(protection, (std::vector<bool>{true, false}));
@@ -248,30 +254,34 @@ TEST_F(WiFiConnectionTest, AfterAFailureTheWindowStaysUntilOK) {
 }
 
 TEST_F(WiFiConnectionTest, TheHttpModeWaitsForTheTestPage) {
+    enum class Site { Up, Down, Silent };
     struct Row {
         const char* name;
-        FakeHttp::Site site;
+        Site site;
         int status;
         bool http;
         bool connected;
         TDHCPStatus result;
         const char* line;  // a line the trace must hold
     } rows[] = {
-        {"site up", FakeHttp::Site::Up, 200, true, true, wifi::DHCP_OK, "WinHTTP OnDone = 200"},
-        {"redirect", FakeHttp::Site::Up, 302, true, true, wifi::DHCP_OK, "WinHTTP OnDone = 302"},
-        {"server error", FakeHttp::Site::Up, 503, true, false, wifi::DHCP_Error, "WinHTTPHTTPError = 503"},
-        {"site down", FakeHttp::Site::Down, 0, true, false, wifi::DHCP_Error, "WinHTTPError = 12029"},
-        {"no answer", FakeHttp::Site::Silent, 0, true, false, wifi::DHCP_Error, "WinHTTPError = 12002"},
-        {"no HTTP", FakeHttp::Site::Up, 200, false, false, wifi::DHCP_Error, "WinHTTP : no HTTP on this PC"},
+        {"site up", Site::Up, 200, true, true, wifi::DHCP_OK, "WinHTTP OnDone = 200"},
+        {"redirect", Site::Up, 302, true, true, wifi::DHCP_OK, "WinHTTP OnDone = 302"},
+        {"server error", Site::Up, 503, true, false, wifi::DHCP_Error, "WinHTTPHTTPError = 503"},
+        {"site down", Site::Down, 0, true, false, wifi::DHCP_Error, "WinHTTPError = 12029"},
+        {"no answer", Site::Silent, 0, true, false, wifi::DHCP_Error, "WinHTTPError = 12002"},
+        {"no HTTP", Site::Up, 200, false, false, wifi::DHCP_Error, "WinHTTP : no HTTP on this PC"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         std::size_t from = w.trace.lines.size();
-        http = FakeHttp{};
-        http.site = r.site;
-        http.status = r.status;
-        ThePc().http = r.http ? &http : nullptr;
-        lib.adapters[0].associated.clear();  // the previous row left it connected
+        // The address comes at once: the site is reached only through the box.
+        Network(kBox).dhcp_delay_ms = 0;
+        http().requests.clear();
+        http().sites[0].status = r.status;
+        http().sites[0].delay_ms = r.site == Site::Silent ? 60000 : 300;
+        http().box_internet = r.site != Site::Down;
+        ThePc().http = r.http ? &http() : nullptr;
+        radio().Disassociate(adapter());  // the previous row left it connected
         Ready("15");
         Set("Param_DHCP_IPHelper", "No");
         configure_user = [](DialerUser& u) { u.ok_after_ms = 100; };
@@ -280,11 +290,11 @@ TEST_F(WiFiConnectionTest, TheHttpModeWaitsForTheTestPage) {
         EXPECT_GE(CountSince(from, r.line), 1u) << Dump();
         EXPECT_GE(CountSince(from, "Start GET HTTP..."), 1u);
         if (r.connected) {  // no extra second
-            EXPECT_EQ(t_end - t0, 1100u + 1000u + http.answer_ms);
+            EXPECT_EQ(t_end - t0, 1100u + 1000u + 300u);
         }
         if (r.http) {
-            ASSERT_FALSE(http.requests.empty());
-            const platform::HttpRequest& q = http.requests[0];
+            ASSERT_FALSE(http().requests.empty());
+            const platform::HttpRequest& q = http().requests[0];
             EXPECT_EQ(q.url, "www.pellbox.example");
             EXPECT_EQ(q.agent, "[-=WinHTTP Telyx=-]");
             EXPECT_EQ(q.accept_types, "*/*");
@@ -293,7 +303,7 @@ TEST_F(WiFiConnectionTest, TheHttpModeWaitsForTheTestPage) {
         }
         if (!r.connected) {
             // Each failed request keeps the wait going until its time is up.
-            EXPECT_GE(CountSince(from, "Start GET HTTP..."), r.site == FakeHttp::Site::Silent ? 2u : 10u);
+            EXPECT_GE(CountSince(from, "Start GET HTTP..."), r.site == Site::Silent ? 2u : 10u);
             EXPECT_EQ(CountSince(from, "DHCP Error"), 1u);
         }
         m->Stop_WiFiAPI();
@@ -302,7 +312,7 @@ TEST_F(WiFiConnectionTest, TheHttpModeWaitsForTheTestPage) {
 }
 
 TEST_F(WiFiConnectionTest, TheProgramEndingDuringTheWaitEndsTheConnectionAtOnce) {
-    lib.adapters[0].lease_after_ms = -1;
+    NoAddress();
     Ready("60");
     ScopedTimer quit;
     quit.Start(Loop(), 2500, false, [] { shell::Application.Terminate(); });
@@ -316,7 +326,7 @@ TEST_F(WiFiConnectionTest, TheProgramEndingDuringTheWaitEndsTheConnectionAtOnce)
 }
 
 TEST_F(WiFiConnectionTest, TheManagerFreedDuringTheWaitIsNeverTouchedAgain) {
-    lib.adapters[0].lease_after_ms = -1;
+    NoAddress();
     Ready("60");
     ScopedTimer free_it;
     free_it.Start(Loop(), 2500, false, [this] { m.reset(); });
@@ -349,10 +359,10 @@ TEST_F(WiFiConnectionTest, AssociationAndAddressDecideIsConnectedAndTheStatus) {
     Started();
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.associated) + " " + r.target + " " + r.address);
-        FakeAdapter& a = lib.adapters[0];
+        sim::RadioAdapter& a = adapter();
         a.associated = r.associated;
-        a.lease = r.address;
-        a.lease_at = 0;
+        a.dhcp = false;
+        a.configured = {r.address, "255.255.255.0", "192.168.1.1"};
         EXPECT_EQ(m->IsConnected(0, r.target), r.connected);
         if (!*r.target) {
             EXPECT_EQ(m->GetDHCPStatusNG(0), r.status);
@@ -367,12 +377,12 @@ TEST_F(WiFiConnectionTest, AssociationAndAddressDecideIsConnectedAndTheStatus) {
 
 // ---- A failure of each library call, in turn ------------------------------------------
 
-constexpr std::int32_t kCode = 0x7000ABCD;  // traced "7000ABCD", or 1879092173 in decimal
+const std::int32_t kCode = sim::WiFiFaultStatus(kFault);  // traced "7A00ABCD", or 2046864333 in decimal
 
 struct Injection {
     const char* call;
-    std::function<void(FakeWiFiLibrary&)> setup;  // what makes the call happen
-    int init;                                     // WiFi_Initialize
+    std::function<void(sim::SimRadio&)> setup;  // what makes the call happen
+    int init;                                   // WiFi_Initialize
     bool connected;
     TDHCPStatus status;
     bool window;       // the progress window was shown
@@ -381,15 +391,15 @@ struct Injection {
 
 std::ostream& operator<<(std::ostream& out, const Injection& i) { return out << i.call; }
 
-const auto kOld = [](FakeWiFiLibrary&) { shell::AppData.IsSeven = false; };
-const auto kNothing = [](FakeWiFiLibrary&) {};
+const auto kOld = [](sim::SimRadio&) { shell::AppData.IsSeven = false; };
+const auto kNothing = [](sim::SimRadio&) {};
 
 class LibraryFailures : public WiFiConnectionTest, public ::testing::WithParamInterface<Injection> {};
 
 TEST_P(LibraryFailures, EndAsTheRoadSaysWithTheirTraceLine) {
     const Injection& inj = GetParam();
-    inj.setup(lib);
-    lib.fail[inj.call] = kCode;
+    inj.setup(radio());
+    Fail(inj.call, kFault);
     Started();
     Set("DHCPTimer_Sec", "5");
     int init = m->WiFi_Initialize();
@@ -421,49 +431,51 @@ INSTANTIATE_TEST_SUITE_P(
     EachCall, LibraryFailures,
     ::testing::Values(
         Injection{"SetLibraryOption", kNothing, 4, true, wifi::DHCP_OK, true, ""},
-        Injection{"GetLibraryOption", kNothing, 4, true, wifi::DHCP_OK, true, "GetLibraryOption(1) = 1879092173"},
+        Injection{"GetLibraryOption", kNothing, 4, true, wifi::DHCP_OK, true, "GetLibraryOption(1) = 2046864333"},
         Injection{"IsDirectWIFI", kNothing, 4, true, wifi::DHCP_OK, true, "IsDirectWIFI = False"},
-        Injection{"IsNativeWIFI", kNothing, 4, true, wifi::DHCP_OK, true, "IsNativeWIFI = 1879092173"},
-        Injection{"GetWIFIManagerVersion", kNothing, 4, true, wifi::DHCP_OK, true, "WiFiMan Version = 18790921.7.3"},
-        Injection{"InstallDriver", kOld, 3, false, wifi::DHCP_None, false, "InstallDriver = 1879092173"},
-        Injection{"GetWIFIServiceStatus", kNothing, 4, true, wifi::DHCP_OK, true, "GetWIFIServiceStatus = 1879092173"},
-        Injection{"SetWIFIServiceStatus", [](FakeWiFiLibrary& l) { l.service = 0; }, 4, true, wifi::DHCP_OK, true,
-                  ""},
-        Injection{"SetStorageOptions", [](FakeWiFiLibrary& l) { l.direct = 1; }, 4, true, wifi::DHCP_OK, true,
-                  "SetStorageOptions = 1879092173"},
+        Injection{"IsNativeWIFI", kNothing, 4, true, wifi::DHCP_OK, true, "IsNativeWIFI = 2046864333"},
+        Injection{"GetWIFIManagerVersion", kNothing, 4, true, wifi::DHCP_OK, true, "WiFiMan Version = 20468643.3.3"},
+        Injection{"InstallDriver", kOld, 3, false, wifi::DHCP_None, false, "InstallDriver = 2046864333"},
+        Injection{"GetWIFIServiceStatus", kNothing, 4, true, wifi::DHCP_OK, true, "GetWIFIServiceStatus = 2046864333"},
+        // The failure is let go: the service stays stopped, so scans and the connection fail on it.
+        Injection{"SetWIFIServiceStatus", [](sim::SimRadio& r) { r.service_running = false; }, 5, false,
+                  wifi::DHCP_Error, true, "ERROR : EnumerateAvailableNetworks : #7A000007"},
+        Injection{"SetStorageOptions", [](sim::SimRadio& r) { r.direct = true; }, 4, true, wifi::DHCP_OK, true,
+                  "SetStorageOptions = 2046864333"},
         Injection{"EnumerateAdapters", kNothing, 3, false, wifi::DHCP_None, false, "ERROR : EnumerateAdapters"},
         Injection{"GetAdapterName", kNothing, 3, false, wifi::DHCP_None, false, "ERROR : GetAdapterName"},
         Injection{"GetAdapterGUID", kNothing, 4, true, wifi::DHCP_OK, true, "CurrGUID = "},
         Injection{"GetAdapterIPInfo", kNothing, 4, true, wifi::DHCP_OK, true, "ERROR : GetAdapterIPInfo"},
-        Injection{"SetAdapterIPInfo", [](FakeWiFiLibrary& l) { l.adapters[0].dhcp = 0; }, 4, true, wifi::DHCP_OK,
-                  true, "ERROR : SetAdapterIPInfo"},
+        // The adapter keeps its static address, one of the box's network.
+        Injection{"SetAdapterIPInfo",
+                  [](sim::SimRadio& r) {
+                      r.adapters[0].dhcp = false;
+                      r.adapters[0].configured = {"192.168.1.50", "255.255.255.0", "192.168.1.1"};
+                  },
+                  4, true, wifi::DHCP_OK, true, "ERROR : SetAdapterIPInfo"},
         Injection{"GetAdapterCurrentIPInfo", kNothing, 4, false, wifi::DHCP_None, true, "DHCP None"},
         Injection{"EnumerateAvailableNetworks", kNothing, 5, true, wifi::DHCP_OK, true,
-                  "ERROR : EnumerateAvailableNetworks : #7000ABCD"},
+                  "ERROR : EnumerateAvailableNetworks : #7A00ABCD"},
         Injection{"GetAvailableNetworkName", kNothing, 5, true, wifi::DHCP_OK, true,
                   "ERROR : GetAvailableNetworkName - Index = 0"},
         Injection{"GetCurrentNetworkName", kNothing, 4, false, wifi::DHCP_None, true, "DHCP None"},
         Injection{"EnumerateProfiles", kNothing, 4, false, wifi::DHCP_Error, true,
-                  "Error : EnumerateProfiles = #7000ABCD"},
-        Injection{"GetProfileName", [](FakeWiFiLibrary& l) { l.adapters[0].profiles = {"Neighbour"}; }, 4, true,
-                  wifi::DHCP_OK, true, "ERROR : GetProfileName - Index = 0"},
-        Injection{"DeleteProfile", [](FakeWiFiLibrary& l) { l.adapters[0].profiles = {"Pellbox_1A2B"}; }, 4, true,
-                  wifi::DHCP_OK, true, "ERROR : DeleteProfile"},
+                  "Error : EnumerateProfiles = #7A00ABCD"},
+        Injection{"GetProfileName", [](sim::SimRadio& r) { r.adapters[0].profiles = {StoredProfile("Neighbour")}; }, 4,
+                  true, wifi::DHCP_OK, true, "ERROR : GetProfileName - Index = 0"},
+        Injection{"DeleteProfile", [](sim::SimRadio& r) { r.adapters[0].profiles = {StoredProfile("Pellbox_1A2B")}; },
+                  4, true, wifi::DHCP_OK, true, "ERROR : DeleteProfile"},
         Injection{"LoadTmpProfileFromString", kNothing, 4, false, wifi::DHCP_Error, false,
-                  "ERROR CRITIQUE : Cannot assigned Profile Hanlde, error #7000ABCD. Please check the profile "
+                  "ERROR CRITIQUE : Cannot assigned Profile Hanlde, error #7A00ABCD. Please check the profile "
                   "structure."},
         Injection{"SetTmpProfileOption", kNothing, 4, true, wifi::DHCP_OK, true, ""},
         Injection{"SetTmpProfileToAdapter", kNothing, 4, false, wifi::DHCP_Error, false,
-                  "ERROR CRITIQUE : Cannot apply this profile, error #7000ABCD. Please check the profile settings."},
+                  "ERROR CRITIQUE : Cannot apply this profile, error #7A00ABCD. Please check the profile settings."},
         Injection{"FreeTmpProfile", kNothing, 4, true, wifi::DHCP_OK, true, ""},
         Injection{"ConnectToNetwork", kNothing, 4, false, wifi::DHCP_Error, true,
-                  "Error : ConnectToNetwork = #7000ABCD"},
-        Injection{"DisconnectFromNetwork",
-                  [](FakeWiFiLibrary& l) {
-                      l.adapters[0].associated = "Neighbour";
-                      l.adapters[0].lease_at = 0;
-                  },
-                  4, true, wifi::DHCP_OK, true, "ERROR : DisconnectFromNetwork"},
+                  "Error : ConnectToNetwork = #7A00ABCD"},
+        Injection{"DisconnectFromNetwork", [](sim::SimRadio& r) { r.AssociateAtStart(r.adapters[0], "Neighbour"); }, 4,
+                  true, wifi::DHCP_OK, true, "ERROR : DisconnectFromNetwork"},
         Injection{"FreeAllResources", kNothing, 4, true, wifi::DHCP_OK, true, ""}),
     [](const ::testing::TestParamInfo<Injection>& info) { return std::string(info.param.call); });
 
@@ -471,7 +483,8 @@ TEST_F(WiFiConnectionTest, ProfilePreparationFailuresEndWithoutTheProgressWindow
     for (const char* call : {"LoadTmpProfileFromString", "SetTmpProfileToAdapter"}) {
         SCOPED_TRACE(call);
         protection.clear();
-        lib.fail = {{call, kCode}};
+        w.pc.faults.Clear();
+        Fail(call, kFault);
         Ready();
         EXPECT_FALSE(Connect());
         EXPECT_EQ(status, wifi::DHCP_Error);

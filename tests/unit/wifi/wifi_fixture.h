@@ -1,9 +1,11 @@
 #pragma once
-// The Wi-Fi manager on the simulated PC with the recording Wi-Fi library and
-// HTTP in place of the radio and the web, in virtual time; a user who
-// watches the progress window and presses its buttons.
+// The Wi-Fi manager on the simulated PC, in virtual time: the simulated radio
+// and web, the Wi-Fi library's calls written down on their way to the
+// simulated library; a user who watches the progress window and presses its
+// buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,7 +17,9 @@
 #include "shell/app_data.h"
 #include "shell/form_dialer.h"
 #include "shell/form_wait.h"
-#include "support/fake_wifi_library.h"
+#include "sim/sim_radio.h"
+#include "sim/sim_wifi_library.h"
+#include "support/recording_wifi_library.h"
 #include "support/sim_wizard.h"
 #include "ui/ui_host.h"
 #include "wifi/profile.h"
@@ -27,12 +31,29 @@ namespace wiz::test {
 // A key with every character XML treats apart.
 inline const std::string kWiFiKey = "Kq7&Zp<2Lm\"9'>x";
 
-inline FakeAdapter MakeAdapter(const std::string& name, std::vector<std::string> networks = {}) {
-    FakeAdapter a;
-    a.name = name;
-    a.networks = std::move(networks);
-    return a;
+// The box's network of the tests: its key is the one the wizard writes in the profile.
+inline const std::string kBoxNetwork = "Pellbox_1A2B";
+// The status an injected fault of the library gives is built from this error.
+inline constexpr platform::WinError kFault = 0xABCD;
+
+// A profile stored on an adapter for the network of the same name.
+inline sim::RadioProfile StoredProfile(const std::string& name) {
+    sim::RadioProfile p;
+    p.name = name;
+    p.ssid = name;
+    p.authentication = "WPA2PSK";
+    p.encryption = "AES";
+    return p;
 }
+// The names of the profiles stored on an adapter, in order.
+inline std::vector<std::string> ProfileNames(const sim::RadioAdapter& adapter) {
+    std::vector<std::string> names;
+    for (const sim::RadioProfile& p : adapter.profiles) names.push_back(p.name);
+    return names;
+}
+
+// The adapter's GUID unless a test gives another.
+inline const std::string kAdapterGuid = "{6A0F7C1E-3B52-4E8D-9C11-2F4B8A7D5E30}";
 
 // Watches the progress window every 50 ms: what it shows, and the buttons a
 // user presses.
@@ -116,11 +137,15 @@ protected:
     WiFiMgrTest() {
         w.pc.VirtualLoop()->SetBound(kBoundMs);
         ThePc().wifi = &lib;
-        ThePc().http = &http;
+        radio().native = true;
         shell::AppData.IsSeven = true;
         shell::AppData.PathExe = "C:\\Program Files\\Pellbox\\";
         shell::AppData.AppDataDir = "C:\\Users\\Jean\\AppData\\Roaming\\Pellbox\\Configuration WiFi Pellbox";
-        lib.adapters.push_back(MakeAdapter("Intel(R) WiFi Link 5100", {"Pellbox_1A2B", "Neighbour"}));
+        AddAdapter("Intel(R) WiFi Link 5100", {kBoxNetwork, "Neighbour"});
+        sim::SimWebSite site;
+        site.host = "www.pellbox.example";
+        site.delay_ms = 300;
+        http().sites = {site};
         wifi::SetProfileKey(kWiFiKey);
     }
     ~WiFiMgrTest() override {
@@ -150,6 +175,56 @@ protected:
         Make().Start_WiFiAPI();
         return *m;
     }
+    sim::SimRadio& radio() { return w.pc.radio; }
+    sim::SimHttp& http() { return w.pc.http; }
+    sim::RadioAdapter& adapter(std::size_t index = 0) { return radio().adapters.at(index); }
+    // The network of that name, put on the air (WPA, another key) unless it is there.
+    sim::RadioNetwork& Network(const std::string& ssid) {
+        for (sim::RadioNetwork& n : radio().networks)
+            if (n.ssid == ssid) return n;
+        sim::RadioNetwork n;
+        n.ssid = ssid;
+        n.key = ssid == kBoxNetwork ? kWiFiKey : "another key";
+        n.box = ssid == kBoxNetwork;
+        n.subnet = n.box ? "192.168.1" : "10.0.0";
+        radio().networks.push_back(n);
+        return radio().networks.back();
+    }
+    // Puts these networks on the air first, in this order (as a scan lists them).
+    void OnAir(const std::vector<std::string>& ssids) {
+        std::vector<sim::RadioNetwork> ordered;
+        for (const std::string& ssid : ssids) ordered.push_back(Network(ssid));
+        for (const sim::RadioNetwork& n : radio().networks)
+            if (std::find(ssids.begin(), ssids.end(), n.ssid) == ssids.end()) ordered.push_back(n);
+        radio().networks = std::move(ordered);
+    }
+    // An adapter that hears these networks only.
+    void AddAdapter(const std::string& name, const std::vector<std::string>& networks = {}) {
+        sim::RadioAdapter a;
+        a.name = name;
+        a.guid = kAdapterGuid;
+        a.sees_all = false;
+        a.sees = networks;
+        OnAir(networks);
+        radio().adapters.push_back(a);
+    }
+    // The first adapter hears these networks only, a scan lists them in this order.
+    void Hears(const std::vector<std::string>& networks) {
+        adapter().sees = networks;
+        OnAir(networks);
+    }
+    // The adapters, by name, each hearing these networks.
+    void SetAdapters(const std::vector<std::string>& names, const std::vector<std::string>& networks = {}) {
+        radio().adapters.clear();
+        for (const std::string& name : names) AddAdapter(name, networks);
+    }
+    // The box's network never gives an address.
+    void NoAddress() { Network(kBoxNetwork).dhcp = sim::RadioDhcp::None; }
+    // A call of the library fails with the status that `error` makes, for
+    // the adapters or profiles whose name holds `match`.
+    void Fail(const std::string& call, platform::WinError error, const std::string& match = {}) {
+        w.pc.faults.Add("WiFi." + call, error, match);
+    }
     // Sets a string of the manager's table.
     void Set(const std::string& key, const std::string& value) { m->LangModule.Set(shell::kStrings, key, value); }
     std::uint64_t Now() { return w.pc.VirtualLoop()->Now(); }
@@ -163,8 +238,7 @@ protected:
     std::string Dump() const { return w.trace.Dump(); }
 
     SimWizard w;
-    FakeWiFiLibrary lib;
-    FakeHttp http;
+    RecordingWiFiLibrary lib{w.pc.wifi};
     std::unique_ptr<wifi::TDM_WiFi_Mgr_NG> m;
     std::vector<bool> protection;  // the page manager's button protection, each call
     // The protection was lifted while the progress window was still open.

@@ -1,5 +1,5 @@
 // The Wi-Fi manager's start, adapters, scans, periodic update and stop, on
-// the recording Wi-Fi library in virtual time.
+// the simulated radio in virtual time, with the library calls written down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,8 +69,8 @@ TEST_F(WiFiMgrTest, TheWirelessServiceAndTheProfileStoreFollowTheLibraryMode) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("direct " + std::to_string(r.direct) + " service " + std::to_string(r.service));
-        lib.direct = r.direct;
-        lib.service = r.service;
+        radio().direct = r.direct != 0;
+        radio().service_running = r.service != 0;
         lib.calls.clear();
         Started();
         EXPECT_EQ(lib.Count("SetWIFIServiceStatus"), *r.service_call ? 1u : 0u);
@@ -122,12 +122,12 @@ TEST_F(WiFiMgrTest, TheDriverIsInstalledOnOlderWindowsAndInForcedDirectMode) {
 
 TEST_F(WiFiMgrTest, AFailedDriverInstallationLeavesTheModuleStartedWithoutLists) {
     AppData.IsSeven = false;
-    lib.fail["InstallDriver"] = 0x7000ABCD;
+    Fail("InstallDriver", kFault);
     Make();
     std::uint64_t t0 = Now();
     m->Start_WiFiAPI();
     EXPECT_EQ(Now(), t0);  // no analysis scheduled, no wait
-    EXPECT_TRUE(Traced("InstallDriver = 1879092173")) << Dump();
+    EXPECT_TRUE(Traced("InstallDriver = 2046864333")) << Dump();
     EXPECT_FALSE(m->APIClosed());
     EXPECT_EQ(lib.Count("EnumerateAdapters"), 0u);
     w.Advance(3000);
@@ -183,8 +183,7 @@ TEST_F(WiFiMgrTest, SeveralAdaptersTheDefaultUSBAdapterIsChosenWithSwitch2000) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        lib.adapters.clear();
-        for (const std::string& a : r.adapters) lib.adapters.push_back(MakeAdapter(a, {"Pellbox_1A2B"}));
+        SetAdapters(r.adapters, {kBoxNetwork});
         w.pc.resources.strings[2000] = r.switch2000;
         AppData.IsVista = r.vista;
         Make();
@@ -202,8 +201,8 @@ TEST_F(WiFiMgrTest, SeveralAdaptersTheDefaultUSBAdapterIsChosenWithSwitch2000) {
 }
 
 TEST_F(WiFiMgrTest, WritingTheIndexSelectsButMinusOneAndOutOfRangeKeepTheSelection) {
-    lib.adapters = {MakeAdapter("Intel"), MakeAdapter("Realtek")};
-    lib.adapters[1].guid = "{REALTEK-GUID}";
+    SetAdapters({"Intel", "Realtek"});
+    adapter(1).guid = "{REALTEK-GUID}";
     w.pc.resources.strings[2000] = "0";
     Started();
     EXPECT_EQ(m->CurrWiFiDeviceIndex(), -1);  // two adapters and the switch off: the user chooses
@@ -218,7 +217,7 @@ TEST_F(WiFiMgrTest, WritingTheIndexSelectsButMinusOneAndOutOfRangeKeepTheSelecti
     EXPECT_EQ(m->CurrWiFiDeviceIndex(), 1);
     EXPECT_EQ(m->CurrDeviceName(), "Realtek");
     // The adapters go: the index stays, but counts as no selection.
-    lib.adapters.clear();
+    radio().adapters.clear();
     m->RefreshDeviceList();
     EXPECT_EQ(m->CurrWiFiDeviceIndex(), 1);
     m->RefreshAP(true);
@@ -253,12 +252,10 @@ TEST_F(WiFiMgrTest, ThePeriodicRefreshKeepsTheChosenAdapterWhileItIsListed) {
         SCOPED_TRACE(r.name);
         AppData.Iteration = 0;
         w.pc.resources.strings[2000] = "1";
-        lib.adapters.clear();
-        for (const std::string& a : r.adapters) lib.adapters.push_back(MakeAdapter(a));
+        SetAdapters(r.adapters);
         Started();
         if (r.pick >= 0) m->SetCurrWiFiDeviceIndex(r.pick);
-        lib.adapters.clear();
-        for (const std::string& a : r.later) lib.adapters.push_back(MakeAdapter(a));
+        SetAdapters(r.later);
         const std::int32_t done = AppData.Iteration;
         ASSERT_LT(done, 23);
         w.Advance(static_cast<std::uint64_t>(23 - done) * 1000);
@@ -280,15 +277,13 @@ TEST_F(WiFiMgrTest, AStaticAdapterGetsDHCPWhenSelected) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.dhcp);
         lib.calls.clear();
-        FakeAdapter& a = lib.adapters[0];
-        a.dhcp = r.dhcp;
-        a.address = "192.168.1.50";
-        a.mask = "255.255.255.0";
-        a.gateway = "192.168.1.254";
+        sim::RadioAdapter& a = adapter();
+        a.dhcp = r.dhcp != 0;
+        a.configured = {"192.168.1.50", "255.255.255.0", "192.168.1.254"};
         Started();
         EXPECT_EQ(lib.Count("SetAdapterIPInfo(0,1,192.168.1.50,255.255.255.0,192.168.1.254)"), r.switched ? 1u : 0u);
         EXPECT_EQ(lib.Count("SetAdapterIPInfo"), r.switched ? 1u : 0u);
-        EXPECT_EQ(a.dhcp, 1);
+        EXPECT_TRUE(a.dhcp);
         EXPECT_EQ(m->CurrGUID(), "{6A0F7C1E-3B52-4E8D-9C11-2F4B8A7D5E30}");
         m->Stop_WiFiAPI();
         m.reset();
@@ -297,8 +292,10 @@ TEST_F(WiFiMgrTest, AStaticAdapterGetsDHCPWhenSelected) {
 }
 
 TEST_F(WiFiMgrTest, AnAdapterWhoseNameCannotBeReadIsLeftOutAndTheOthersKeepTheirLibraryIndex) {
-    lib.adapters = {MakeAdapter("Broken", {"Neighbour"}), MakeAdapter("Intel", {"Pellbox_9F9F"})};
-    lib.fail["GetAdapterName#0"] = 0x7000ABCD;
+    SetAdapters({});
+    AddAdapter("Broken", {"Neighbour"});
+    AddAdapter("Intel", {"Pellbox_9F9F"});
+    Fail("GetAdapterName", kFault, "Broken");
     Started();
     EXPECT_TRUE(Traced("ERROR : GetAdapterName"));
     EXPECT_EQ(m->DeviceList(), Strings({"Intel"}));
@@ -317,7 +314,7 @@ TEST_F(WiFiMgrTest, TheScanKeepsTheBoxNetworksOfTheModeInForce) {
         {"forced WEP", true, false, {"Pellbox_1A2B_WEP"}},
         {"test mode", false, true, {"Pellbox_1A2B", "Pellbox_1A2B_WEP", "Neighbour"}},
     };
-    lib.adapters[0].networks = {"Pellbox_1A2B", "", "Pellbox_1A2B_WEP", "Neighbour"};
+    Hears({"Pellbox_1A2B", "", "Pellbox_1A2B_WEP", "Neighbour"});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         AppData.ForceWEP = r.force_wep;
@@ -342,7 +339,7 @@ TEST_F(WiFiMgrTest, ScanFiltersEmptyPrefixAndEmptyParts) {
         {"", "_WEP", true, {"Pellbox_1A2B", "Pellbox_1A2B_WEP", "Neighbour"}},
         {"", "", false, {"Pellbox_1A2B", "Pellbox_1A2B_WEP", "Neighbour"}},
     };
-    lib.adapters[0].networks = {"Pellbox_1A2B", "Pellbox_1A2B_WEP", "Neighbour"};
+    Hears({"Pellbox_1A2B", "Pellbox_1A2B_WEP", "Neighbour"});
     Started();
     for (const Row& r : rows) {
         Set("Param_WiFi_DefaultSSID_Prefix_WPA", r.prefix);
@@ -371,8 +368,8 @@ TEST_F(WiFiMgrTest, WiFiInitializeClassifiesTheScan) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        lib.adapters.clear();
-        if (r.adapter) lib.adapters.push_back(MakeAdapter("Intel", r.networks));
+        radio().adapters.clear();
+        if (r.adapter) AddAdapter("Intel", r.networks);
         Started();
         m->SetSelectedAP("Earlier choice");
         WaitWindowWatch waits(*w.pc.VirtualLoop());
@@ -392,7 +389,7 @@ TEST_F(WiFiMgrTest, ThePeriodicUpdateRefreshesOnItsTicksOverTwoCycles) {
     for (std::int32_t direct : {0, 1}) {
         SCOPED_TRACE(direct);
         AppData.Iteration = 0;
-        lib.direct = direct;
+        radio().direct = direct != 0;
         Started();
         std::vector<std::int32_t> devices, networks;
         std::vector<std::string> scans;
@@ -457,7 +454,7 @@ TEST_F(WiFiMgrTest, TheTrayAgentQuitsOnCreationAndReturnsOnStopInDirectMode) {
         if (r.file) ASSERT_EQ(w.pc.files.WriteFile(kSkylet, "MZ"), 0);
         else w.pc.files.DeleteFile(kSkylet);
         w.pc.processes.started.clear();
-        lib.direct = r.direct;
+        radio().direct = r.direct != 0;
         Started();
         m->Stop_WiFiAPI();
         m.reset();

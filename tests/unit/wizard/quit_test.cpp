@@ -86,7 +86,7 @@ TEST_F(QuitTest, CancelOnTheWelcomePageEndsWithoutAsking) {
     Start();
     UiAnswerer user;
     ASSERT_TRUE(M().BCancel->UserClick());
-    EXPECT_TRUE(user.dialogs.empty());
+    EXPECT_TRUE(user.shown.empty());
     EXPECT_TRUE(w->Terminated());
     EXPECT_FALSE(ShortcutOn(kUserDesktop));
     EXPECT_EQ(Started("AssistantXB_Netgear.exe").size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(QuitTest, CancelOnTheKeyPageAsksFirst) {
     ShowPage("Page_WiFi_DataWep", true, false, true, false);
     UiAnswerer user("BNo");
     ASSERT_TRUE(M().BCancel->UserClick());
-    ASSERT_EQ(user.dialogs, std::vector<std::string>{"Etes-vous sûr de vouloir quitter l'application ?"});
+    ASSERT_EQ(user.Texts(), std::vector<std::string>{"Etes-vous sûr de vouloir quitter l'application ?"});
     EXPECT_FALSE(w->Terminated());
     EXPECT_EQ(w->ActivePage(), "Page_WiFi_DataWep");
     EXPECT_TRUE(ShortcutOn(kUserDesktop));
@@ -117,7 +117,7 @@ TEST_F(QuitTest, CancelReadingQuitEndsAtOnceAfterThePageLeaves) {
     ASSERT_EQ(M().BCancel->Caption(), "Quitter");
     UiAnswerer user;
     ASSERT_TRUE(M().BCancel->UserClick());
-    EXPECT_TRUE(user.dialogs.empty());
+    EXPECT_TRUE(user.shown.empty());
     EXPECT_TRUE(w->Terminated());
     std::ptrdiff_t exit = TraceIndex("Frame WiFi_Cx_Error : Event : OnExit");
     ASSERT_GE(exit, 0);
@@ -132,7 +132,7 @@ TEST_F(QuitTest, CancelIsIgnoredWhileAConnectionIsUnderWay) {
     UiAnswerer user;
     ASSERT_TRUE(M().BCancel->UserClick());
     shell::DialerSlot() = nullptr;
-    EXPECT_TRUE(user.dialogs.empty());
+    EXPECT_TRUE(user.shown.empty());
     EXPECT_FALSE(w->Terminated());
     EXPECT_TRUE(w->trace.Contains("Form Dialer Activated => None Cancel Action Accepted"));
     EXPECT_TRUE(ShortcutOn(kUserDesktop));

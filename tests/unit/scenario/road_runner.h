@@ -1,0 +1,56 @@
+#pragma once
+// Runs one road of a road table: the wizard on a world (patched for the row)
+// with the automatic user, in virtual time, the box status reader replaced
+// when the row brings one; then what the pages of the run must show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "autouser/sim_run.h"
+#include "box/box_status_reader.h"
+
+namespace wiz::autouser {
+
+struct RoadRun {
+    std::string world_text;
+    std::string patch;  // JSON merged into the world ("" = none)
+    std::string script;
+    std::vector<std::string> arguments;
+    std::unique_ptr<box::BoxStatusReader> box;  // stands in for the program's reader (none: the world's box)
+    std::function<void(const Event&)> on_event;
+};
+
+inline SimRunResult RunRoad(RoadRun run) {
+    SimRunOptions o;
+    o.world_text = std::move(run.world_text);
+    if (!run.patch.empty()) {
+        nlohmann::json world = nlohmann::json::parse(o.world_text, nullptr, true, true);
+        world.merge_patch(nlohmann::json::parse(run.patch));
+        o.world_text = world.dump();
+    }
+    if (run.box) box::BoxStatusReaderSlot().Put(std::move(run.box));
+    o.script_text = std::move(run.script);
+    o.extra_arguments = std::move(run.arguments);
+    o.on_event = std::move(run.on_event);
+    return RunOnWorld(o);
+}
+
+// The pages of `in_order` came in that order (others may come between) and
+// none of `never` came.
+inline void ExpectPages(const Transcript& t, const std::vector<std::string>& in_order,
+                        const std::vector<std::string>& never) {
+    std::vector<std::string> pages = t.PageSequence();
+    std::size_t at = 0;
+    for (const std::string& p : pages)
+        if (at < in_order.size() && p == in_order[at]) ++at;
+    EXPECT_EQ(at, in_order.size()) << "missing or out of order: " << (at < in_order.size() ? in_order[at] : "") << "\n"
+                                   << t.Dump();
+    for (const std::string& p : never) EXPECT_EQ(std::count(pages.begin(), pages.end(), p), 0) << p << "\n" << t.Dump();
+}
+
+}  // namespace wiz::autouser
