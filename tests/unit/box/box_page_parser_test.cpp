@@ -256,5 +256,19 @@ TEST(NamedValueStore, NamesWithoutRegardToCaseLaterReplaces) {
     EXPECT_EQ(store.Values("section").size(), 2u);
 }
 
+TEST(NamedValueStore, ANameKeepsItsFirstSpellingAndPlace) {
+    box::TNamedValueStore store;
+    store.WriteString("Section", "sSysName", "un");
+    store.WriteString("SECTION", "sHwVer", "2.1");
+    store.WriteString("section", "SSYSNAME", "deux");
+    store.WriteString("Autre", "sSysName", "ailleurs");
+    EXPECT_EQ(store.Values("sEcTiOn"),
+              (std::vector<std::pair<std::string, std::string>>{{"sSysName", "deux"}, {"sHwVer", "2.1"}}));
+    EXPECT_TRUE(store.ValueExists("section", "ssysname"));
+    EXPECT_FALSE(store.ValueExists("section", "sSysNam"));
+    EXPECT_EQ(store.ReadString("autre", "SSYSNAME", "?"), "ailleurs");
+    EXPECT_TRUE(store.Values("absente").empty());
+}
+
 }  // namespace
 }  // namespace wiz::test
