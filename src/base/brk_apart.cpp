@@ -13,14 +13,17 @@ void TBrkApart::BreakApart() {
         add(BaseString);
         return;
     }
+    TextSearch search(BreakString);
+    auto next = [&](std::size_t from) -> TextMatch {
+        if (!CaseSensitive) return search.Find(BaseString, from);
+        std::size_t at = BaseString.find(BreakString, from);
+        return at == std::string::npos ? TextMatch{} : TextMatch{at, BreakString.size()};
+    };
     std::size_t pos = 0;
-    while (true) {
-        std::size_t hit = CaseSensitive ? BaseString.find(BreakString, pos) : FindText(BaseString, BreakString, pos);
-        if (hit == std::string::npos) break;
-        add(BaseString.substr(pos, hit - pos));
-        // Case-folded matches of accented separators can differ in byte length;
-        // separators are ASCII in practice, so the separator's own length is used.
-        pos = hit + BreakString.size();
+    for (TextMatch hit = next(pos); hit.Found(); hit = next(pos)) {
+        add(BaseString.substr(pos, hit.pos - pos));
+        // A folded match may be shorter or longer than the separator itself.
+        pos = hit.End();
     }
     add(BaseString.substr(pos));
 }

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/text.h"
 
@@ -15,11 +16,17 @@ namespace {
 constexpr std::string_view kHidden = "<secret>";
 
 // Forms to look for, found by their first two bytes (longest first), so a
-// scan seldom looks past one byte of the text.
+// scan seldom looks past one byte of the text. Forms come in batches (one
+// secret gives up to some forty) and are put in order when the next scan
+// needs them, so that registering many secrets (a page full of key fields)
+// costs time in proportion to their forms, not to the square of their
+// number. A scan may thus change the table: like the rest of the program,
+// it is used from the loop's thread only.
 class FormTable {
 public:
     void Clear() {
         by_pair_.clear();
+        unsorted_.clear();
         pairs_.reset();
         first_.fill(false);
         single_.fill(false);
@@ -34,11 +41,9 @@ public:
             return;
         }
         std::uint16_t pair = Pair(form[0], form[1]);
-        auto& b = by_pair_[pair];
-        if (std::find(b.begin(), b.end(), form) != b.end()) return;
-        b.push_back(form);
-        std::stable_sort(b.begin(), b.end(),
-                         [](const std::string& x, const std::string& y) { return x.size() > y.size(); });
+        Bucket& b = by_pair_[pair];
+        if (b.sorted == b.forms.size()) unsorted_.push_back(pair);
+        b.forms.push_back(form);
         pairs_.set(pair);
     }
     // [begin, end) of every match, overlapping matches merged, so a secret
@@ -46,11 +51,12 @@ public:
     std::vector<std::pair<std::size_t, std::size_t>> Spans(std::string_view text) const {
         std::vector<std::pair<std::size_t, std::size_t>> spans;
         if (empty_) return spans;
+        SortNewForms();
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (!first_[static_cast<unsigned char>(text[i])]) continue;
             std::size_t length = 0;
             if (i + 1 < text.size() && pairs_.test(Pair(text[i], text[i + 1]))) {
-                for (const std::string& f : by_pair_.at(Pair(text[i], text[i + 1]))) {
+                for (const std::string& f : by_pair_.at(Pair(text[i], text[i + 1])).forms) {
                     if (text.compare(i, f.size(), f) == 0) {
                         length = f.size();
                         break;
@@ -67,10 +73,30 @@ public:
     }
 
 private:
+    struct Bucket {
+        std::vector<std::string> forms;  // longest first, each once, up to `sorted`
+        std::size_t sorted = 0;
+    };
     static std::uint16_t Pair(char a, char b) {
         return static_cast<std::uint16_t>(static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b));
     }
-    std::unordered_map<std::uint16_t, std::vector<std::string>> by_pair_;
+    static bool Before(const std::string& x, const std::string& y) {
+        return x.size() != y.size() ? x.size() > y.size() : x < y;
+    }
+    // Merges the forms added since the last scan into their buckets' order.
+    void SortNewForms() const {
+        for (std::uint16_t pair : unsorted_) {
+            std::vector<std::string>& f = by_pair_[pair].forms;
+            const auto old_end = f.begin() + static_cast<std::ptrdiff_t>(by_pair_[pair].sorted);
+            std::sort(old_end, f.end(), Before);
+            std::inplace_merge(f.begin(), old_end, f.end(), Before);
+            f.erase(std::unique(f.begin(), f.end()), f.end());
+            by_pair_[pair].sorted = f.size();
+        }
+        unsorted_.clear();
+    }
+    mutable std::unordered_map<std::uint16_t, Bucket> by_pair_;
+    mutable std::vector<std::uint16_t> unsorted_;  // buckets with forms added since the last scan
     std::bitset<65536> pairs_;
     std::array<bool, 256> first_{};
     std::array<bool, 256> single_{};
@@ -78,9 +104,10 @@ private:
 };
 
 struct SecretState {
-    std::vector<std::string> secrets;
-    FormTable bytes;  // text forms in their byte encodings
-    FormTable all;    // those and their hexadecimal dumps
+    std::vector<std::string> secrets;       // in the order they came
+    std::unordered_set<std::string> known;  // the same, to find one at once
+    FormTable bytes;                        // text forms in their byte encodings
+    FormTable all;                          // those and their hexadecimal dumps
 };
 
 SecretState& State() {
@@ -157,12 +184,12 @@ std::string Utf16LeBytes(const std::string& text) {
 
 std::string Hex(const std::string& bytes, bool upper, bool spaced) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string out;
+    const std::size_t step = spaced ? 3 : 2;
+    std::string out(bytes.empty() ? 0 : bytes.size() * step - (step - 2), ' ');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (spaced && i) out += ' ';
         auto b = static_cast<unsigned char>(bytes[i]);
-        out += digits[b >> 4];
-        out += digits[b & 0xF];
+        out[i * step] = digits[b >> 4];
+        out[i * step + 1] = digits[b & 0xF];
     }
     return out;
 }
@@ -172,13 +199,19 @@ void AddForms(SecretState& s, const std::string& secret) {
     for (const XmlWay& way : kXmlWays) texts.push_back(XmlEscaped(secret, way));
     texts.push_back(JsonEscaped(secret, false));
     texts.push_back(JsonEscaped(secret, true));
+    // Most of these are the same bytes (a plain ASCII secret escapes to
+    // itself): each distinct one is added, and dumped in hexadecimal, once.
+    std::vector<std::string> distinct;
     for (const std::string& t : texts) {
-        for (const std::string& bytes : {t, Utf8ToCp1252(t), Utf16LeBytes(t)}) {
-            s.bytes.Add(bytes);
-            s.all.Add(bytes);
-            for (bool upper : {true, false})
-                for (bool spaced : {false, true}) s.all.Add(Hex(bytes, upper, spaced));
-        }
+        for (std::string bytes : {t, Utf8ToCp1252(t), Utf16LeBytes(t)})
+            if (std::find(distinct.begin(), distinct.end(), bytes) == distinct.end())
+                distinct.push_back(std::move(bytes));
+    }
+    for (const std::string& bytes : distinct) {
+        s.bytes.Add(bytes);
+        s.all.Add(bytes);
+        for (bool upper : {true, false})
+            for (bool spaced : {false, true}) s.all.Add(Hex(bytes, upper, spaced));
     }
 }
 
@@ -193,21 +226,21 @@ void Rebuild(SecretState& s) {
 void Secrets::Register(const std::string& secret) {
     if (secret.empty()) return;
     SecretState& s = State();
-    if (std::find(s.secrets.begin(), s.secrets.end(), secret) != s.secrets.end()) return;
+    if (!s.known.insert(secret).second) return;
     s.secrets.push_back(secret);
     AddForms(s, secret);
 }
 
 void Secrets::Forget(const std::string& secret) {
     SecretState& s = State();
-    auto it = std::find(s.secrets.begin(), s.secrets.end(), secret);
-    if (it == s.secrets.end()) return;
-    s.secrets.erase(it);
+    if (s.known.erase(secret) == 0) return;
+    s.secrets.erase(std::find(s.secrets.begin(), s.secrets.end(), secret));
     Rebuild(s);
 }
 
 void Secrets::Clear() {
     State().secrets.clear();
+    State().known.clear();
     Rebuild(State());
 }
 

@@ -65,11 +65,25 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-std::vector<char32_t> Folded(std::string_view s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) out.push_back(FoldLower(NextCodePoint(s, i)));
-    return out;
+// The folded code point at `i`, advancing it.
+char32_t NextFolded(std::string_view s, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        ++i;
+        return c >= 'A' && c <= 'Z' ? c + 32 : c;
+    }
+    return FoldLower(NextCodePoint(s, i));
+}
+
+// Whether the needle's folded code points follow in the haystack from `at`;
+// `end` then receives where the match ends.
+bool MatchesAt(std::string_view haystack, std::size_t at, std::string_view needle, std::size_t* end) {
+    std::size_t h = at, n = 0;
+    while (n < needle.size()) {
+        if (h >= haystack.size() || NextFolded(haystack, h) != NextFolded(needle, n)) return false;
+    }
+    *end = h;
+    return true;
 }
 
 // Code page 1252 characters 0x80..0x9F.
@@ -113,25 +127,71 @@ std::string CodePointsToUtf8(const std::vector<char32_t>& cps) {
     return out;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+bool SameText(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (NextFolded(a, i) != NextFolded(b, j)) return false;
+    return i == a.size() && j == b.size();
+}
+
+TextMatch FindTextMatch(std::string_view haystack, std::string_view needle, std::size_t from) {
+    if (from > haystack.size()) return {};
+    if (needle.empty()) return {from, 0};
+    for (std::size_t at = from; at < haystack.size(); NextCodePoint(haystack, at)) {
+        std::size_t end = 0;
+        if (MatchesAt(haystack, at, needle, &end)) return {at, end - at};
+    }
+    return {};
+}
 
 std::size_t FindText(std::string_view haystack, std::string_view needle, std::size_t from) {
-    if (needle.empty()) return from <= haystack.size() ? from : std::string_view::npos;
-    std::vector<char32_t> n = Folded(needle);
-    // Walk the haystack by code point, remembering byte offsets.
-    std::vector<char32_t> h;
-    std::vector<std::size_t> offs;
-    for (std::size_t i = from; i < haystack.size();) {
-        offs.push_back(i);
-        h.push_back(FoldLower(NextCodePoint(haystack, i)));
-    }
-    auto it = std::search(h.begin(), h.end(), n.begin(), n.end());
-    if (it == h.end()) return std::string_view::npos;
-    return offs[static_cast<std::size_t>(it - h.begin())];
+    return FindTextMatch(haystack, needle, from).pos;
 }
 
 bool ContainsText(std::string_view haystack, std::string_view needle) {
-    return FindText(haystack, needle) != std::string_view::npos;
+    return FindTextMatch(haystack, needle).Found();
+}
+
+// Knuth-Morris-Pratt over folded code points: each code point of the text is
+// read once, and the text never steps back.
+TextSearch::TextSearch(std::string_view needle) {
+    for (std::size_t i = 0; i < needle.size();) needle_.push_back(NextFolded(needle, i));
+    fallback_.assign(needle_.size(), 0);
+    for (std::size_t k = 1, border = 0; k < needle_.size(); ++k) {
+        while (border > 0 && needle_[k] != needle_[border]) border = fallback_[border - 1];
+        if (needle_[k] == needle_[border]) ++border;
+        fallback_[k] = border;
+    }
+    starts_.assign(needle_.size(), 0);
+}
+
+TextMatch TextSearch::Find(std::string_view haystack, std::size_t from) {
+    if (from > haystack.size()) return {};
+    if (needle_.empty()) return {from, 0};
+    const std::size_t m = needle_.size();
+    std::size_t matched = 0;  // code points of the needle matched so far
+    for (std::size_t at = from, count = 0; at < haystack.size(); ++count) {
+        starts_[count % m] = at;
+        const char32_t c = NextFolded(haystack, at);
+        while (matched > 0 && c != needle_[matched]) matched = fallback_[matched - 1];
+        if (c == needle_[matched]) ++matched;
+        if (matched == m) {
+            // The match began m code points back.
+            const std::size_t pos = starts_[(count + 1) % m];
+            return {pos, at - pos};
+        }
+    }
+    return {};
+}
+
+std::size_t TextHash::operator()(std::string_view s) const {
+    // FNV-1a over the folded code points.
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::size_t i = 0; i < s.size();) {
+        h ^= NextFolded(s, i);
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
 }
 
 std::string UpperCase(std::string_view s) {
@@ -149,17 +209,12 @@ std::string LowerCase(std::string_view s) {
 std::string ReplaceText(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
     std::string out;
+    TextSearch search(from);
     std::size_t pos = 0;
-    while (true) {
-        std::size_t hit = FindText(s, from, pos);
-        if (hit == std::string_view::npos) break;
-        // The match covers as many bytes as the folded needle's characters span.
-        std::size_t end = hit;
-        std::size_t chars = Utf8Length(from);
-        for (std::size_t k = 0; k < chars && end < s.size(); ++k) NextCodePoint(s, end);
-        out.append(s.substr(pos, hit - pos));
+    for (TextMatch hit = search.Find(s, pos); hit.Found(); hit = search.Find(s, pos)) {
+        out.append(s.substr(pos, hit.pos - pos));
         out.append(to);
-        pos = end;
+        pos = hit.End();
     }
     out.append(s.substr(pos));
     return out;

@@ -9,11 +9,54 @@
 
 namespace wiz {
 
-// Case-insensitive comparisons.
+// Case-insensitive comparisons. They fold code point by code point as they go
+// and allocate nothing.
 bool SameText(std::string_view a, std::string_view b);
 bool ContainsText(std::string_view haystack, std::string_view needle);
+
+// Where a case-insensitive match lies in the text searched. Folded texts can
+// match over different byte lengths (a code page 1252 byte read as Latin-1
+// against the two UTF-8 bytes of the same letter): what comes after a match
+// starts at `End()`, never at `pos` plus the length of the text looked for.
+struct TextMatch {
+    std::size_t pos = std::string_view::npos;  // npos: no match
+    std::size_t length = 0;                    // bytes of the text searched
+    bool Found() const { return pos != std::string_view::npos; }
+    std::size_t End() const { return pos + length; }
+};
+
+// The first case-insensitive match at or after the byte `from`. The search
+// takes up to (text length x needle length) steps: for a needle that comes
+// from outside, or to find one needle again and again, use TextSearch.
+TextMatch FindTextMatch(std::string_view haystack, std::string_view needle, std::size_t from = 0);
 // Position (in bytes) of the first case-insensitive match, or npos.
 std::size_t FindText(std::string_view haystack, std::string_view needle, std::size_t from = 0);
+
+// One needle, prepared once, found case-insensitively in time linear in the
+// text searched and the needle, whatever both hold.
+class TextSearch {
+public:
+    explicit TextSearch(std::string_view needle);
+    TextMatch Find(std::string_view haystack, std::size_t from = 0);
+
+private:
+    std::vector<char32_t> needle_;       // folded code points
+    std::vector<std::size_t> fallback_;  // the longest proper border of each prefix
+    std::vector<std::size_t> starts_;    // byte offsets of the last code points read, in a ring
+};
+
+// Case-insensitive hashing and equality of texts, consistent with SameText,
+// for hash maps keyed by names without regard to case (looked up by any
+// string_view, without a copy).
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const;
+};
+struct TextEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};
+
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 // Replaces every case-insensitive occurrence of `from` with `to`.

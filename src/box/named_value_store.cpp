@@ -25,32 +25,36 @@ void TNamedValueStore::LoadIni(const std::string& text) {
     }
 }
 
-std::size_t TNamedValueStore::IndexOf(const std::string& section, const std::string& name) const {
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        if (SameText(values_[i].section, section) && SameText(values_[i].name, name)) return i;
-    return std::string::npos;
-}
-
 void TNamedValueStore::WriteString(const std::string& section, const std::string& name, const std::string& value) {
-    std::size_t i = IndexOf(section, name);
-    if (i != std::string::npos) values_[i].value = value;
-    else values_.push_back({section, name, value});
+    auto s = sections_.find(section);
+    if (s == sections_.end()) s = sections_.emplace(section, Section{}).first;
+    Section& values = s->second;
+    auto [at, added] = values.index.emplace(name, values.values.size());
+    // A name written again keeps its first spelling and place.
+    if (added) values.values.emplace_back(name, value);
+    else values.values[at->second].second = value;
 }
 
 std::string TNamedValueStore::ReadString(const std::string& section, const std::string& name,
                                          const std::string& fallback) const {
-    std::size_t i = IndexOf(section, name);
-    return i != std::string::npos ? values_[i].value : fallback;
+    const std::string* value = Find(section, name);
+    return value ? *value : fallback;
 }
 
 bool TNamedValueStore::ValueExists(const std::string& section, const std::string& name) const {
-    return IndexOf(section, name) != std::string::npos;
+    return Find(section, name) != nullptr;
 }
+
 std::vector<std::pair<std::string, std::string>> TNamedValueStore::Values(const std::string& section) const {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const Value& v : values_)
-        if (SameText(v.section, section)) out.emplace_back(v.name, v.value);
-    return out;
+    auto s = sections_.find(section);
+    return s == sections_.end() ? std::vector<std::pair<std::string, std::string>>{} : s->second.values;
+}
+
+const std::string* TNamedValueStore::Find(const std::string& section, const std::string& name) const {
+    auto s = sections_.find(section);
+    if (s == sections_.end()) return nullptr;
+    auto at = s->second.index.find(name);
+    return at == s->second.index.end() ? nullptr : &s->second.values[at->second].second;
 }
 
 }  // namespace wiz::box

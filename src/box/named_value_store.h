@@ -4,7 +4,10 @@
 // again replaces its value. It can start from an INI text; nothing is ever
 // written back anywhere.
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "base/text.h"
 
 namespace wiz::box {
 
@@ -23,14 +26,15 @@ public:
     std::vector<std::pair<std::string, std::string>> Values(const std::string& section) const;
 
 private:
-    struct Value {
-        std::string section;
-        std::string name;
-        std::string value;
+    // The value of the name in the section, or null.
+    const std::string* Find(const std::string& section, const std::string& name) const;
+    // One section: its values in the order their names first came, and where
+    // each name is among them.
+    struct Section {
+        std::vector<std::pair<std::string, std::string>> values;
+        std::unordered_map<std::string, std::size_t, TextHash, TextEqual> index;
     };
-    // Index of the value in values_, or npos.
-    std::size_t IndexOf(const std::string& section, const std::string& name) const;
-    std::vector<Value> values_;
+    std::unordered_map<std::string, Section, TextHash, TextEqual> sections_;  // by name, case ignored
 };
 
 }  // namespace wiz::box

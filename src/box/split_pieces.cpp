@@ -13,12 +13,13 @@ std::vector<std::string> SplitPieces(const std::string& text, const std::string&
         keep(text);
         return pieces;
     }
+    // One pass over the text, whatever the separator (it may come from the
+    // page itself); a folded match may be shorter or longer than the separator.
+    TextSearch search(separator);
     std::size_t at = 0;
-    for (;;) {
-        std::size_t found = FindText(text, separator, at);
-        if (found == std::string::npos) break;
-        keep(text.substr(at, found - at));
-        at = found + separator.size();
+    for (TextMatch found = search.Find(text, at); found.Found(); found = search.Find(text, at)) {
+        keep(text.substr(at, found.pos - at));
+        at = found.End();
     }
     keep(text.substr(at));
     return pieces;

@@ -82,7 +82,16 @@ void TDM_BoxTools::OnDocBegin(int /*status*/, const std::string& /*reason*/) {
 }
 
 void TDM_BoxTools::OnData(std::string_view piece) {
-    if (receive_) receive_->append(piece);
+    if (!receive_) return;
+    if (piece.size() > kMaxPageBytes - receive_->size()) {
+        // No status page is that long: stop reading; the abort's outcome
+        // ends the request as failed, the last page kept.
+        CodeSite.Error("HTTP Get TooLarge (" + std::to_string(kMaxPageBytes / 1024) + " KB)");
+        receive_.reset();
+        if (client_) client_->Abort();
+        return;
+    }
+    receive_->append(piece);
 }
 
 void TDM_BoxTools::OnDocEnd() {

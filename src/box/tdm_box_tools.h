@@ -1,8 +1,9 @@
 #pragma once
 // The box status reader: fetches the box's status page over the PC's HTTP
-// slice (one request at a time, 5 s at most, waiting with the loop pumped),
-// keeps the last page received, and reads the line and web flags from it.
-// Made once at start-up, it lives for the whole run.
+// slice (one request at a time, 5 s and kMaxPageBytes at most, waiting with
+// the loop pumped), keeps the last page received, and reads the line and web
+// flags from it. Made once at start-up, it lives for the whole run.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,11 @@ namespace wiz::box {
 
 // How long a fetch waits for its end.
 inline constexpr std::uint32_t kGetBoundMs = 5000;
+// The largest page the reader takes. The box's status page is a few KB; a
+// longer answer is no status page (whatever answers on the box's name is
+// outside input): its transfer is aborted as soon as its bytes pass the
+// bound, and the fetch fails ("HTTP Get TooLarge (256 KB)").
+inline constexpr std::size_t kMaxPageBytes = 256 * 1024;
 
 class TDM_BoxTools : public BoxStatusReader, private platform::HttpObserver {
 public:

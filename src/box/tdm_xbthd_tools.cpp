@@ -43,7 +43,7 @@ void TDM_XBTHD_Tools::SetPageContent(const std::string& text) {
     TNamedValueStore store;
     store.LoadIni(ReadSeedFile("Data.ini"));
     for (const std::string& line : SplitPieces(text, "\n"))
-        if (UpperCase(line).find(kValueMark) != std::string::npos) AddLineToINI(line, kPageSection, store);
+        if (ContainsText(line, kValueMark)) AddLineToINI(line, kPageSection, store);
     // Before anything is read out of the store.
     RegisterKeyFields(store, kPageSection);
 

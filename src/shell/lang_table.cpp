@@ -18,36 +18,35 @@ LangTable::~LangTable() {
     if (dispatcher_) dispatcher_->Unlink(this);
 }
 
-std::string LangTable::Get(const std::string& section, const std::string& key) const {
-    auto s = sections_.find(LowerCase(section));
-    if (s == sections_.end()) return {};
-    for (const Entry& e : s->second)
-        if (SameText(e.key, key)) return e.value;
-    return {};
+const LangTable::Entry* LangTable::Find(const std::string& section, const std::string& key) const {
+    auto s = sections_.find(section);
+    if (s == sections_.end()) return nullptr;
+    auto e = s->second.index.find(key);
+    return e == s->second.index.end() ? nullptr : &s->second.entries[e->second];
 }
 
-bool LangTable::Has(const std::string& section, const std::string& key) const {
-    auto s = sections_.find(LowerCase(section));
-    if (s == sections_.end()) return false;
-    return std::any_of(s->second.begin(), s->second.end(), [&](const Entry& e) { return SameText(e.key, key); });
+std::string LangTable::Get(const std::string& section, const std::string& key) const {
+    const Entry* e = Find(section, key);
+    return e ? e->value : std::string();
 }
+
+bool LangTable::Has(const std::string& section, const std::string& key) const { return Find(section, key) != nullptr; }
 
 void LangTable::Set(const std::string& section, const std::string& key, const std::string& value) {
-    auto& entries = sections_[LowerCase(section)];
-    for (Entry& e : entries) {
-        if (SameText(e.key, key)) {
-            e.value = value;
-            return;
-        }
-    }
-    entries.push_back({key, value});
+    auto s = sections_.find(section);
+    if (s == sections_.end()) s = sections_.emplace(section, Section{}).first;
+    Section& entries = s->second;
+    auto [e, added] = entries.index.emplace(key, entries.entries.size());
+    // A key met again keeps its first spelling and place.
+    if (added) entries.entries.push_back({key, value});
+    else entries.entries[e->second].value = value;
 }
 
 std::vector<std::pair<std::string, std::string>> LangTable::Entries(const std::string& section) const {
     std::vector<std::pair<std::string, std::string>> out;
-    auto s = sections_.find(LowerCase(section));
+    auto s = sections_.find(section);
     if (s != sections_.end())
-        for (const Entry& e : s->second) out.emplace_back(e.key, e.value);
+        for (const Entry& e : s->second.entries) out.emplace_back(e.key, e.value);
     return out;
 }
 
@@ -277,9 +276,26 @@ const std::vector<LangEntry>& BuiltInEntries() {
     return entries;
 }
 
+namespace {
+
+// The built-in entries of each module, in their order.
+using EntriesByModule = std::unordered_map<std::string, std::vector<const LangEntry*>, TextHash, TextEqual>;
+
+const EntriesByModule& BuiltInEntriesByModule() {
+    static const EntriesByModule by_module = [] {
+        EntriesByModule m;
+        for (const LangEntry& e : BuiltInEntries()) m[e.module].push_back(&e);
+        return m;
+    }();
+    return by_module;
+}
+
+}  // namespace
+
 void LoadBuiltIn(LangTable& table) {
-    for (const LangEntry& e : BuiltInEntries())
-        if (SameText(e.module, table.Module())) table.Set(e.section, e.key, e.value);
+    auto entries = BuiltInEntriesByModule().find(table.Module());
+    if (entries != BuiltInEntriesByModule().end())
+        for (const LangEntry* e : entries->second) table.Set(e->section, e->key, e->value);
     if (LangDispatcher* d = table.Dispatcher()) d->ApplyOverrides(table);
 }
 

@@ -6,9 +6,11 @@
 // dispatcher loads an override file into every linked table, those linked
 // after the file was loaded included.
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "base/text.h"
 
 namespace wiz::shell {
 
@@ -49,9 +51,15 @@ private:
         std::string key;
         std::string value;
     };
+    struct Section {
+        std::vector<Entry> entries;                                               // in stored order
+        std::unordered_map<std::string, std::size_t, TextHash, TextEqual> index;  // entries by key, case ignored
+    };
+    // The entry of the key in the section, or null.
+    const Entry* Find(const std::string& section, const std::string& key) const;
     std::string module_;
-    std::map<std::string, std::vector<Entry>> sections_;  // by lower-case section name
-    class LangDispatcher* dispatcher_ = nullptr;          // the dispatcher it is linked to, if any
+    std::unordered_map<std::string, Section, TextHash, TextEqual> sections_;  // by name, case ignored
+    class LangDispatcher* dispatcher_ = nullptr;                              // the dispatcher it is linked to, if any
 };
 
 // An entry of an override file or of the built-in tables.

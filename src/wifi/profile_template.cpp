@@ -35,21 +35,20 @@ std::string FillProfileTemplate(const std::string& document, const std::string& 
     out.reserve(document.size() + key.size() + 2 * ssid.size());
     std::size_t pos = 0;
     while (pos < document.size()) {
-        // The nearest placeholder from here (the placeholders are ASCII, so a
-        // match covers exactly their length).
-        std::size_t best = std::string::npos;
+        // The nearest placeholder from here.
+        TextMatch best;
         const std::pair<std::string_view, std::string>* hit = nullptr;
         for (const auto& field : fields) {
-            std::size_t at = FindText(document, field.first, pos);
-            if (at < best) {
+            TextMatch at = FindTextMatch(document, field.first, pos);
+            if (at.pos < best.pos) {
                 best = at;
                 hit = &field;
             }
         }
         if (!hit) break;
-        out.append(document, pos, best - pos);
+        out.append(document, pos, best.pos - pos);
         out += hit->second;
-        pos = best + hit->first.size();
+        pos = best.End();
     }
     if (pos < document.size()) out.append(document, pos, std::string::npos);
     return out;

@@ -227,6 +227,26 @@ TEST(PageParser, DataIniBesideTheProgramSuppliesMissingKeys) {
     EXPECT_EQ(bytes, "[Section]\nsCmConnectivityState=Operational\nsSysName=Depuis le fichier\n");
 }
 
+// An operator's Data.ini saved as UTF-8 with its byte-order mark, a line of
+// it added later in code page 1252: the LED list ends in a 1252 "é" while
+// the line separator is a UTF-8 "é".
+TEST(PageParser, DataIniWithAByteOrderMarkAndMixedBytesParses) {
+    SimWizard w;
+    const std::string folder = ExtractFilePath(w.pc.os.program_path);
+    ASSERT_EQ(w.pc.files.WriteFile(folder + "Data.ini",
+                                   "\xEF\xBB\xBF[Section]\r\n"
+                                   "sCmConnectivityState=Operational\r\n"
+                                   "gLineSepChar=\xC3\xA9\r\n"
+                                   "sLedGetStatus=ledpower,on\xE9ledwlan,on\xE9\r\n"),
+              platform::kErrorSuccess);
+    TXBTHD_Data d = Parse("sHwVer = '2.1';");
+    // The mark is no part of the first line: the section header is read.
+    EXPECT_TRUE(d.CmOperational);
+    EXPECT_EQ(d.gLineSepChar, "\xC3\xA9");
+    std::array<bool, 10> expected{true, false, false, true, false, false, false, false, false, false};
+    EXPECT_EQ(d.Leds, expected);
+}
+
 struct ChannelCase {
     std::string value;
     std::vector<std::string> fields;  // the eight fields
@@ -324,6 +344,21 @@ TEST(SplitPieces, CutsWithoutRegardToCaseAndDropsBlankPieces) {
     EXPECT_EQ(box::SplitPieces("  ", ";"), std::vector<std::string>{});
 }
 
+// A separator can match over fewer or more bytes than it has: a code page
+// 1252 byte (read as its Latin-1 letter) against a UTF-8 letter, or the other
+// way. The next piece starts after what matched.
+TEST(SplitPieces, GoOnAfterWhatMatchedNotAfterTheSeparatorsLength) {
+    EXPECT_EQ(box::SplitPieces("ledpower,on\xE9", "\xC3\x89"), std::vector<std::string>{"ledpower,on"});
+    EXPECT_EQ(box::SplitPieces("un\xE9"
+                               "deux\xC9trois",
+                               "\xC3\xA9"),
+              (std::vector<std::string>{"un", "deux", "trois"}));
+    EXPECT_EQ(box::SplitPieces("un\xC3\xA9"
+                               "deux\xC3\x89trois",
+                               "\xE9"),
+              (std::vector<std::string>{"un", "deux", "trois"}));
+}
+
 TEST(NamedValueStore, NamesWithoutRegardToCaseLaterReplaces) {
     box::TNamedValueStore store;
     store.LoadIni("; note\n[section]\n Nom = un \nautre=x\n[Other]\nnom=deux\n");
@@ -332,6 +367,20 @@ TEST(NamedValueStore, NamesWithoutRegardToCaseLaterReplaces) {
     EXPECT_EQ(store.ReadString("other", "NOM", "?"), "deux");
     EXPECT_EQ(store.ReadString("Section", "absent", "?"), "?");
     EXPECT_EQ(store.Values("section").size(), 2u);
+}
+
+TEST(NamedValueStore, ANameKeepsItsFirstSpellingAndPlace) {
+    box::TNamedValueStore store;
+    store.WriteString("Section", "sSysName", "un");
+    store.WriteString("SECTION", "sHwVer", "2.1");
+    store.WriteString("section", "SSYSNAME", "deux");
+    store.WriteString("Autre", "sSysName", "ailleurs");
+    EXPECT_EQ(store.Values("sEcTiOn"),
+              (std::vector<std::pair<std::string, std::string>>{{"sSysName", "deux"}, {"sHwVer", "2.1"}}));
+    EXPECT_TRUE(store.ValueExists("section", "ssysname"));
+    EXPECT_FALSE(store.ValueExists("section", "sSysNam"));
+    EXPECT_EQ(store.ReadString("autre", "SSYSNAME", "?"), "ailleurs");
+    EXPECT_TRUE(store.Values("absente").empty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // time, and what the page says of the line and the web.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "base/trace.h"
 #include "base/text.h"
 #include "box/tdm_box_tools.h"
@@ -174,6 +176,43 @@ TEST(BoxTools, WithoutHttpOrWithAFailingStartTheFetchFails) {
     EXPECT_FALSE(reader.Process_QS_HTTP());
     EXPECT_FALSE(reader.ReaderBusy);
     w.pc.Install();
+}
+
+// A box whose status page is the simulated box's page padded with blanks to
+// `bytes` bytes.
+std::string WorldWithPageOf(std::size_t bytes) {
+    std::string page = sim::DefaultBoxStatusPage(true, true);
+    page.resize(bytes, ' ');
+    nlohmann::json world;
+    world["box"]["status_page"] = page;
+    return world.dump();
+}
+
+TEST(BoxTools, APageUpToTheBoundIsRead) {
+    SimWizard w(WorldWithPageOf(box::kMaxPageBytes));
+    TDM_BoxTools reader;
+    Fetch f = FetchOn(w, reader, true);
+    EXPECT_TRUE(f.got) << w.trace.Dump();
+    EXPECT_TRUE(f.line);
+    EXPECT_EQ(reader.HTMLBox_Data.size(), box::kMaxPageBytes);
+    EXPECT_FALSE(Traced(w.trace, "TooLarge")) << w.trace.Dump();
+}
+
+TEST(BoxTools, ALongerAnswerIsAbortedAsItArrivesAndTheFetchFails) {
+    SimWizard w(WorldWithPageOf(box::kMaxPageBytes + 1));
+    TDM_BoxTools reader;
+    const std::string last_page = "sCmConnectivityState = 'Operational';";
+    reader.HTMLBox_Data = last_page;
+    Fetch f = FetchOn(w, reader, true);
+    EXPECT_FALSE(f.got);
+    EXPECT_LE(f.ms, 500u);  // no wait for the bound of time
+    EXPECT_TRUE(Traced(w.trace, "HTTP Get TooLarge (256 KB)")) << w.trace.Dump();
+    // Aborted before its end: the transfer ends cancelled, not complete.
+    EXPECT_TRUE(Traced(w.trace, "HTTP RequestDone Error = 12017")) << w.trace.Dump();
+    // (Not compared with EXPECT_EQ: a failure would print 256 KB.)
+    EXPECT_TRUE(reader.HTMLBox_Data == last_page) << "the last page was replaced";
+    EXPECT_TRUE(f.line);  // read from the last page
+    EXPECT_FALSE(reader.ReaderBusy);
 }
 
 TEST(BoxTools, DestroyedMidRequestNothingArrivesAfter) {

@@ -172,6 +172,23 @@ TEST(BrkApart, SplitsAndJoinsWithOrWithoutEmptyItems) {
     EXPECT_EQ(b.BaseString, "");
 }
 
+TEST(BrkApart, GoesOnAfterWhatMatchedNotAfterTheSeparatorsLength) {
+    TBrkApart b;
+    b.BreakString = "\xC3\xA9";  // é in UTF-8
+    b.BaseString =
+        "a\xE9"
+        "b\xC9";  // é and É in code page 1252
+    b.BreakApart();
+    EXPECT_EQ(b.StringList, (std::vector<std::string>{"a", "b"}));
+    b.BreakString = "\xE9";
+    b.BaseString =
+        "a\xC3\x89"
+        "b\xC3\xA9"
+        "c";
+    b.BreakApart();
+    EXPECT_EQ(b.StringList, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST(BrkApart, SeparatorCaseMattersOnlyWhenAsked) {
     TBrkApart b;
     b.BreakString = "x";

@@ -42,6 +42,25 @@ TEST(BuiltInStrings, LookupsIgnoreCaseAndMissingKeysReadEmpty) {
     for (const Case& c : cases) EXPECT_EQ(Builtin(c.module, c.key), c.value) << c.module << "." << c.key;
 }
 
+TEST(LangTable, AKeyKeepsItsFirstSpellingAndPlaceAndTakesItsLastValue) {
+    LangTable t("TFormWZ");
+    t.Set("stStrings", "Param_Un", "1");
+    t.Set("STSTRINGS", "Param_Deux", "2");
+    t.Set("ststrings", "PARAM_UN", "un");
+    t.Set("stCaptions", "Param_Un", "légende");
+    EXPECT_EQ(t.Entries("stStrings"),
+              (std::vector<std::pair<std::string, std::string>>{{"Param_Un", "un"}, {"Param_Deux", "2"}}));
+    EXPECT_EQ(t.GetConfigString("param_un"), "un");
+    EXPECT_EQ(t.Get("STCAPTIONS", "param_UN"), "légende");
+    EXPECT_TRUE(t.Has("stStrings", "param_deux"));
+    EXPECT_FALSE(t.Has("stStrings", "Param_Trois"));
+    EXPECT_EQ(t.Get("stAutre", "Param_Un"), "");
+    // The built-in entries of a module, whatever the case of its name.
+    LangTable lower("tformwz");
+    LoadBuiltIn(lower);
+    EXPECT_EQ(lower.GetConfigString("Param_ProductName"), "Configuration WiFi Pellbox");
+}
+
 TEST(BuiltInStrings, ValuesKeepLineBreaksAndSpaces) {
     EXPECT_EQ(Builtin("TFormWZ", "UserNT_NotAdminMsg"),
               "Vous ne disposez pas des droits 'Administrateur' sur ce poste!\r\n\r\n"
