@@ -56,10 +56,11 @@ TFm_Frame_Manager::~TFm_Frame_Manager() {
 
 void TFm_Frame_Manager::InitManager(ui::Form* master_form, TraceChannel* master_code_site,
                                     shell::LangDispatcher* dispatcher, ui::PageControl* page_control, ui::Label* title,
-                                    const std::vector<PageSpec>* pages) {
+                                    const std::vector<PageSpec>* pages, const Navigation* navigation) {
     master_form_ = master_form;
     title_ = title;
     page_specs_ = pages;
+    navigation_ = navigation;
     master_code_site_ = master_code_site;
     dispatcher_ = dispatcher;
     page_control_ = page_control;
