@@ -9,10 +9,10 @@
 namespace wiz::test {
 namespace {
 
-using shell::AppData;
 using pages::GoRequest;
 using pages::NextRoute;
 using pages::PrevRoute;
+using shell::AppData;
 
 // The state a route reads.
 struct RunState {
