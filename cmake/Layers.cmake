@@ -5,9 +5,17 @@
 #
 # wiz_layer(<name> PATHS <paths under src/> [DEPS <libraries>] [SOURCES <more sources>])
 # A path is a folder (all its sources) or a file stem ("win32/win_loop": its
-# .h and .cpp).
+# .h and .cpp). Every wiz_* library in DEPS must be defined already.
 function(wiz_layer name)
   cmake_parse_arguments(L "" "" "PATHS;DEPS;SOURCES" ${ARGN})
+  # A layer depends only on the layers defined before it: a library of the
+  # project's own (wiz_*) that is not yet defined is a layer below named too
+  # late, or a layer above.
+  foreach(d IN LISTS L_DEPS)
+    if(d MATCHES "^wiz_" AND NOT TARGET ${d})
+      message(FATAL_ERROR "wiz_layer(${name}): DEPS names ${d}, which is not defined before it")
+    endif()
+  endforeach()
   set(root ${CMAKE_BINARY_DIR}/layers/${name})
   set(sources ${L_SOURCES})
   foreach(p IN LISTS L_PATHS)

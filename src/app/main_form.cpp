@@ -15,6 +15,7 @@
 #include "shell/process_serial_killer.h"
 #include "shell/skin.h"
 #include "ui/ui_host.h"
+#include "pages/navigation_table.h"
 #include "pages/page_table.h"
 #include "wifi/wifi_manager.h"
 #include "wizard/frame_manager.h"
@@ -253,7 +254,8 @@ void TFormWZ::TimerReadyToStartTimer() {
     TimerReadyToStart.SetEnabled(false);
     // 2. and 3.
     FrameManager = new wizard::TFm_Frame_Manager(*Panel_Frame_Manager);  // the bar owns it
-    FrameManager->InitManager(this, &CSGO, &siLDispatch, PageC, LTitlePage, &pages::PageTable());
+    FrameManager->InitManager(this, &CSGO, &siLDispatch, PageC, LTitlePage, &pages::PageTable(),
+                              &pages::NavigationTable());
     // 4.
     InitLanguage();
     InitStrings();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "box/tdm_box_tools.h"
-#include "wifi/tdm_wifi_mgr_ng.h"
+#include "box_impl/tdm_box_tools.h"
+#include "wifi_impl/tdm_wifi_mgr_ng.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::app {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "base/text.h"
+#include "pages/routes.h"
 #include "wizard/frame_manager.h"
-#include "wizard/routes.h"
 
 namespace wiz::autouser {
 
@@ -12,10 +12,10 @@ namespace {
 
 // The first route of the tables that leads to the page.
 std::optional<wizard::GoRequest> RouteTo(wizard::TFm_Frame_Manager& m, const std::string& page) {
-    std::optional<wizard::GoRequest> player = wizard::PlayerModeRoute();
+    std::optional<wizard::GoRequest> player = pages::PlayerModeRoute();
     if (player && SameText(player->target, page)) return player;
     for (const auto& [from, frame] : m.Pages()) {
-        for (auto route : {wizard::NextRoute(from), wizard::PrevRoute(from)})
+        for (auto route : {pages::NextRoute(from), pages::PrevRoute(from)})
             if (route && SameText(route->target, page)) return route;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "platform/pc.h"
 
+#include "base/installed_loop.h"
+
 namespace wiz {
 
 namespace {
@@ -7,6 +9,9 @@ Pc g_pc;
 }
 
 Pc& ThePc() { return g_pc; }
-void InstallPc(const Pc& pc) { g_pc = pc; }
+void InstallPc(const Pc& pc) {
+    g_pc = pc;
+    SetInstalledLoop(pc.loop);
+}
 
 }  // namespace wiz

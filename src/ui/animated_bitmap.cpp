@@ -1,6 +1,6 @@
 #include "ui/animated_bitmap.h"
 
-#include "platform/pc.h"
+#include "base/installed_loop.h"
 
 namespace wiz::ui {
 
@@ -40,7 +40,7 @@ void AnimatedBitmap::SetTranspartent(bool on) {
 void AnimatedBitmap::SetInterval(std::uint32_t ms) {
     timer_.Stop();
     interval_ = ms;
-    if (ms != 0 && ThePc().loop) timer_.Start(Loop(), ms, true, [this] { Tick(); });
+    if (EventLoop* loop = InstalledLoop(); ms != 0 && loop) timer_.Start(*loop, ms, true, [this] { Tick(); });
 }
 
 void AnimatedBitmap::Tick() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "platform/pc.h"
+#include "base/installed_loop.h"
 #include "ui/edit.h"
 #include "ui/ui_host.h"
 
@@ -50,7 +50,7 @@ int Form::ShowModal() {
     Host().FormShown(*this, true);
     for (UiObserver* o : Observers()) o->OnFormShown(*this, true);
     try {
-        Loop().RunUntil([this] { return modal_result_ != kMrNone || !Visible(); });
+        InstalledLoop()->RunUntil([this] { return modal_result_ != kMrNone || !Visible(); });
     } catch (...) {
         // An error that ends the modal run ends the modal state too.
         modal_ = false;

@@ -1,7 +1,7 @@
 #include "wizard/frame_manager.h"
 
 #include "base/text.h"
-#include "platform/pc.h"
+#include "base/installed_loop.h"
 
 namespace wiz::wizard {
 
@@ -57,10 +57,11 @@ TFm_Frame_Manager::~TFm_Frame_Manager() {
 
 void TFm_Frame_Manager::InitManager(ui::Form* master_form, TraceChannel* master_code_site,
                                     shell::LangDispatcher* dispatcher, ui::PageControl* page_control, ui::Label* title,
-                                    const std::vector<PageSpec>* pages) {
+                                    const std::vector<PageSpec>* pages, const Navigation* navigation) {
     master_form_ = master_form;
     title_ = title;
     page_specs_ = pages;
+    navigation_ = navigation;
     master_code_site_ = master_code_site;
     dispatcher_ = dispatcher;
     page_control_ = page_control;
@@ -106,7 +107,7 @@ void TFm_Frame_Manager::CreateNextPage() {
 void TFm_Frame_Manager::ScheduleNextPage() {
     if (!page_specs_ || next_spec_ >= page_specs_->size()) return;
     // A timer, not a posted event: painting and the user's input come first.
-    page_builder_.Start(Loop(), 0, false, [this] {
+    page_builder_.Start(*InstalledLoop(), 0, false, [this] {
         CreateNextPage();
         ScheduleNextPage();
     });

@@ -1,8 +1,8 @@
 #pragma once
 // The page manager: creates every wizard page once on its own hidden tab of
 // the main window's page control, switches between pages (GOFrame), owns the
-// navigation buttons and sets the page title. The buttons' routes and the
-// finishing actions are in routes.cpp and finishing.cpp.
+// navigation buttons and sets the page title. Where the buttons lead and what
+// quitting does come from the navigation table the program's assembly gives.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "shell/lang_table.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "wizard/navigation.h"
 #include "wizard/page.h"
 
 namespace wiz::wizard {
@@ -32,9 +33,11 @@ public:
     explicit TFm_Frame_Manager(ui::Control& bar_parent);
     ~TFm_Frame_Manager() override;
 
-    // `title` shows the page titles; `pages` lists the pages to create, in order.
+    // `title` shows the page titles; `pages` lists the pages to create, in
+    // order; `navigation` says where the buttons lead and what quitting does.
     void InitManager(ui::Form* master_form, TraceChannel* master_code_site, shell::LangDispatcher* dispatcher,
-                     ui::PageControl* page_control, ui::Label* title, const std::vector<PageSpec>* pages);
+                     ui::PageControl* page_control, ui::Label* title, const std::vector<PageSpec>* pages,
+                     const Navigation* navigation);
     void Initialize_Frames();
     void Build_Frame(TFm_Page* page, const std::string& page_name);
     void GOFrame(const std::string& name, bool show_prev, bool show_next, bool show_cancel, bool cancel_is_quit,
@@ -48,14 +51,13 @@ public:
     bool ButtonsProtected() const { return protections_ > 0; }
     void Release();
 
-    // Button handlers and finishing actions.
+    // Button handlers and finishing actions (through the navigation table).
     void BNextClick();
     void BPrevClick();
     void BCancelClick();
     void ManageAirnookDesktopShortcut(bool remove);
-    bool DeleteDesktopShortcut(const std::string& name);
     // Steps `from` to 5 of the finishing actions (1: start page, 2: shortcut,
-    // 3: assistant, 4: tray agent, 5: end).
+    // 3: assistant, 4: tray agent, 5: end); without a table, only the end.
     void FinishingActions(int from);
 
     // The registry name of the active tab ("" when none).
@@ -95,6 +97,7 @@ private:
     ui::PageControl* page_control_ = nullptr;
     ui::Label* title_ = nullptr;
     const std::vector<PageSpec>* page_specs_ = nullptr;
+    const Navigation* navigation_ = nullptr;
     bool registry_created_ = false;
     std::vector<std::pair<std::string, TFm_Page*>> registry_;
     std::unique_ptr<TFm_Page> pending_;  // a created page until its tab takes it

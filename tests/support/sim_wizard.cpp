@@ -6,7 +6,7 @@
 #include "netconfig/network_setup.h"
 #include "shell/form_dialer.h"
 #include "shell/main_window_links.h"
-#include "wifi/force_ndis_latch.h"
+#include "wifi_impl/force_ndis_latch.h"
 #include "wifi/profile.h"
 #include "wifi/wifi_manager.h"
 #include "wps/wps_manager.h"

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "box/tdm_box_tools.h"
+#include "box_impl/tdm_box_tools.h"
 #include "shell/form_wait.h"
 #include "shell/lang_table.h"
 #include "win_ui_support.h"

@@ -6,7 +6,7 @@
 
 #include "base/secrets.h"
 #include "base/text.h"
-#include "box/tdm_xbthd_tools.h"
+#include "box_impl/tdm_xbthd_tools.h"
 #include "sim/box_status_page.h"
 
 namespace wizbench {

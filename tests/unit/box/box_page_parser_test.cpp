@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "box/named_value_store.h"
-#include "box/split_pieces.h"
-#include "box/tdm_xbthd_tools.h"
+#include "box_impl/named_value_store.h"
+#include "box_impl/split_pieces.h"
+#include "box_impl/tdm_xbthd_tools.h"
 #include "sim/box_status_page.h"
 #include "support/param_name.h"
 #include "support/sim_wizard.h"

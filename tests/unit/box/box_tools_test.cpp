@@ -7,7 +7,7 @@
 
 #include "base/trace.h"
 #include "base/text.h"
-#include "box/tdm_box_tools.h"
+#include "box_impl/tdm_box_tools.h"
 #include "shell/application.h"
 #include "sim/box_status_page.h"
 #include "support/param_name.h"

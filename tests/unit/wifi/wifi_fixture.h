@@ -23,8 +23,8 @@
 #include "support/sim_wizard.h"
 #include "ui/ui_host.h"
 #include "wifi/profile.h"
-#include "wifi/profile_template.h"
-#include "wifi/tdm_wifi_mgr_ng.h"
+#include "wifi_impl/profile_template.h"
+#include "wifi_impl/tdm_wifi_mgr_ng.h"
 
 namespace wiz::test {
 

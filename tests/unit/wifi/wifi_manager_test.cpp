@@ -6,7 +6,7 @@
 
 #include "app/modules.h"
 #include "base/text.h"
-#include "wifi/force_ndis_latch.h"
+#include "wifi_impl/force_ndis_latch.h"
 #include "wifi/wifi_manager.h"
 #include "unit/wifi/wifi_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "support/xml_check.h"
-#include "wifi/default_network_filter.h"
-#include "wifi/iteration_counter.h"
-#include "wifi/profile_template.h"
+#include "wifi_impl/default_network_filter.h"
+#include "wifi_impl/iteration_counter.h"
+#include "wifi_impl/profile_template.h"
 
 namespace wiz::wifi {
 namespace {

@@ -1,4 +1,4 @@
-#include "box/split_pieces.h"
+#include "box_impl/split_pieces.h"
 
 #include "base/text.h"
 

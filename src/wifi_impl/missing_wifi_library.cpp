@@ -1,4 +1,4 @@
-#include "wifi/missing_wifi_library.h"
+#include "wifi_impl/missing_wifi_library.h"
 
 #include "platform/pc.h"
 

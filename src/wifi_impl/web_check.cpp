@@ -1,4 +1,4 @@
-#include "wifi/web_check.h"
+#include "wifi_impl/web_check.h"
 
 #include "base/trace.h"
 #include "platform/pc.h"

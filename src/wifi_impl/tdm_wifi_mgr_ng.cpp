@@ -1,4 +1,4 @@
-#include "wifi/tdm_wifi_mgr_ng.h"
+#include "wifi_impl/tdm_wifi_mgr_ng.h"
 
 #include "base/text.h"
 #include "platform/pc.h"
@@ -8,11 +8,11 @@
 #include "shell/kit_switches.h"
 #include "shell/main_window_links.h"
 #include "shell/tools.h"
-#include "wifi/default_network_filter.h"
-#include "wifi/force_ndis_latch.h"
-#include "wifi/iteration_counter.h"
-#include "wifi/library_status.h"
-#include "wifi/missing_wifi_library.h"
+#include "wifi_impl/default_network_filter.h"
+#include "wifi_impl/force_ndis_latch.h"
+#include "wifi_impl/iteration_counter.h"
+#include "wifi_impl/library_status.h"
+#include "wifi_impl/missing_wifi_library.h"
 #include "base/routine_trace.h"
 
 namespace wiz::wifi {

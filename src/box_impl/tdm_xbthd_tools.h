@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/trace.h"
-#include "box/named_value_store.h"
-#include "box/xbthd_data.h"
+#include "box_impl/named_value_store.h"
+#include "box_impl/xbthd_data.h"
 #include "shell/lang_table.h"
 
 namespace wiz::box {

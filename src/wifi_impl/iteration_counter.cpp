@@ -1,4 +1,4 @@
-#include "wifi/iteration_counter.h"
+#include "wifi_impl/iteration_counter.h"
 
 namespace wiz::wifi {
 

@@ -1,9 +1,9 @@
-#include "box/tdm_xbthd_tools.h"
+#include "box_impl/tdm_xbthd_tools.h"
 
 #include "base/text.h"
-#include "box/key_fields.h"
-#include "box/seed_file.h"
-#include "box/split_pieces.h"
+#include "box_impl/key_fields.h"
+#include "box_impl/seed_file.h"
+#include "box_impl/split_pieces.h"
 #include "shell/main_window_links.h"
 
 namespace wiz::box {

@@ -1,16 +1,13 @@
-// The navigation buttons' routes: each handler looks at the active page's
-// name (compared exactly) and asks GOFrame for the target.
-#include "wizard/routes.h"
+// The navigation buttons' routes: each looks at the active page's name
+// (compared exactly) and the run's state, and names the switch to ask for.
+#include "pages/routes.h"
 
 #include "base/text.h"
 #include "shell/app_data.h"
-#include "shell/form_dialog.h"
-#include "shell/form_dialer.h"
 #include "wifi/wifi_manager.h"
-#include "wizard/frame_manager.h"
 #include "wps/wps_manager.h"
 
-namespace wiz::wizard {
+namespace wiz::pages {
 
 using shell::AppData;
 
@@ -25,10 +22,6 @@ std::size_t KeyNetworks() { return wifi::WiFiManagerSlot() ? wifi::WiFiManagerSl
 int KeyAdapters() { return wifi::WiFiManagerSlot() ? wifi::WiFiManagerSlot()->NbWiFiDevice() : 0; }
 
 }  // namespace
-
-void Go(TFm_Frame_Manager& m, const GoRequest& r) {
-    m.GOFrame(r.target, r.show_prev, r.show_next, r.show_cancel, r.cancel_is_quit, r.forced);
-}
 
 std::optional<GoRequest> PlayerModeRoute() {
     switch (AppData.PlayerMode) {
@@ -80,42 +73,10 @@ std::optional<GoRequest> PrevRoute(const std::string& page) {
     return std::nullopt;
 }
 
-void TFm_Frame_Manager::BNextClick() {
-    TraceScope scope(CodeSite, "Frame Manager - BNextClick");
-    BNext->SetEnabled(false);
-    const std::string page = ActivePageName();
+std::optional<GoRequest> NextClicked(const std::string& page) {
     // Next from the WPS failure page leaves the push-button road.
     if (page == "Page_WiFi_Warning_Secu") AppData.JumpStartMode = false;
-    if (std::optional<GoRequest> r = NextRoute(page)) Go(*this, *r);
-    // Still disabled while a switch around this click runs (the check page
-    // clicks Next itself at the end of its sequence).
-    BNext->SetEnabled(!ButtonsProtected());
+    return NextRoute(page);
 }
 
-void TFm_Frame_Manager::BPrevClick() {
-    TraceScope scope(CodeSite, "Frame Manager - BPrevClick");
-    BPrev->SetEnabled(false);
-    if (std::optional<GoRequest> r = PrevRoute(ActivePageName())) Go(*this, *r);
-    BPrev->SetEnabled(!ButtonsProtected());
-}
-
-void TFm_Frame_Manager::BCancelClick() {
-    TraceScope scope(CodeSite, "Frame Manager - BCancelClick");
-    const std::string page = ActivePageName();
-    bool reads_quit = SameText(BCancel->Caption(), Str("Button_Quit"));
-    if (!reads_quit && page != "Page_Welcome") {
-        if (shell::DialerSlot()) {
-            CodeSite.Warning("Form Dialer Activated => None Cancel Action Accepted");
-            return;
-        }
-        if (shell::ShowDialog("", Str("MsgQuit_Text"), shell::kDialogWarning, false) == ui::kMrYes) {
-            ManageAirnookDesktopShortcut(true);
-            FinishingActions(3);
-        }
-        return;
-    }
-    if (TFm_Page* current = PageByName(page); current && current->OnExit()) current->OnExit()(MasterForm());
-    FinishingActions(1);
-}
-
-}  // namespace wiz::wizard
+}  // namespace wiz::pages

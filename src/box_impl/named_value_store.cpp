@@ -1,4 +1,4 @@
-#include "box/named_value_store.h"
+#include "box_impl/named_value_store.h"
 
 #include "base/text.h"
 

@@ -1,8 +1,8 @@
-#include "box/key_fields.h"
+#include "box_impl/key_fields.h"
 
 #include "base/secrets.h"
 #include "base/text.h"
-#include "box/xbthd_data.h"
+#include "box_impl/xbthd_data.h"
 
 namespace wiz::box {
 

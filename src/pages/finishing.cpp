@@ -1,6 +1,5 @@
-// What quitting does: the browser's start page on the last page, removal of
-// the desktop shortcut that resumes the installation, the start of the two
-// companion programs, and the end of the program.
+#include "pages/finishing.h"
+
 #include "base/text.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
@@ -9,36 +8,42 @@
 #include "wifi/wifi_manager.h"
 #include "wizard/frame_manager.h"
 
-namespace wiz::wizard {
+namespace wiz::pages {
 
 using shell::AppData;
+using wizard::TFm_Frame_Manager;
 
-void TFm_Frame_Manager::FinishingActions(int from) {
-    if (from <= 1 && ActivePageName() == "Page_End_OK" && SameText(Str("Param_IE_HomePage_Active"), "True")) {
-        std::string url = Str("Param_IE_HomePage");
+namespace {
+std::string Str(const TFm_Frame_Manager& m, const std::string& key) { return m.LangLinked.GetConfigString(key); }
+}  // namespace
+
+void FinishingActions(TFm_Frame_Manager& m, int from) {
+    TraceChannel& CodeSite = m.CodeSite;
+    if (from <= 1 && m.ActivePageName() == "Page_End_OK" && SameText(Str(m, "Param_IE_HomePage_Active"), "True")) {
+        std::string url = Str(m, "Param_IE_HomePage");
         CodeSite.Send("Set IE HomePage : " + url);
         shell::SetIEStartPage(url);
     }
-    if (from <= 2) ManageAirnookDesktopShortcut(true);
-    if (from <= 3 && SameText(Str("Param_Launch_VQA"), "True")) {
-        std::string path = AppData.PathExe + Str("Param_VQA_Path") + Str("Param_VQA_EXE");
-        std::string line = "Launch VQA : " + path + " " + Str("Param_VQA_CL");
+    if (from <= 2) RemoveResumeShortcut(m);
+    if (from <= 3 && SameText(Str(m, "Param_Launch_VQA"), "True")) {
+        std::string path = AppData.PathExe + Str(m, "Param_VQA_Path") + Str(m, "Param_VQA_EXE");
+        std::string line = "Launch VQA : " + path + " " + Str(m, "Param_VQA_CL");
         CodeSite.Send(line);
         if (ThePc().files->FileExists(path)) {
             CodeSite.Send(line);
-            shell::RunProgram(path, Str("Param_VQA_CL"));
+            shell::RunProgram(path, Str(m, "Param_VQA_CL"));
         } else {
             CodeSite.Error("Can not find VQA!!");
         }
     }
     if (from <= 4 && wifi::WiFiManagerSlot()) {
-        if (wifi::WiFiManagerSlot()->SkyletNeeded() && SameText(Str("Param_Launch_SL"), "True")) {
-            std::string path = AppData.PathExe + Str("Param_SL_Path") + Str("Param_SL_EXE");
-            std::string line = "Launch SL : " + path + " " + Str("Param_SL_CL");
+        if (wifi::WiFiManagerSlot()->SkyletNeeded() && SameText(Str(m, "Param_Launch_SL"), "True")) {
+            std::string path = AppData.PathExe + Str(m, "Param_SL_Path") + Str(m, "Param_SL_EXE");
+            std::string line = "Launch SL : " + path + " " + Str(m, "Param_SL_CL");
             CodeSite.Send(line);
             if (ThePc().files->FileExists(path)) {
                 CodeSite.Send(line);
-                shell::RunProgram(path, Str("Param_SL_CL"));
+                shell::RunProgram(path, Str(m, "Param_SL_CL"));
             } else {
                 CodeSite.Error("Can not find SL!!");
             }
@@ -49,11 +54,10 @@ void TFm_Frame_Manager::FinishingActions(int from) {
     shell::Application.Terminate();
 }
 
-void TFm_Frame_Manager::ManageAirnookDesktopShortcut(bool remove) {
-    if (remove) DeleteDesktopShortcut(Str("Param_IconName_AK"));
-}
+void RemoveResumeShortcut(TFm_Frame_Manager& m) { DeleteDesktopShortcut(m, Str(m, "Param_IconName_AK")); }
 
-bool TFm_Frame_Manager::DeleteDesktopShortcut(const std::string& name) {
+bool DeleteDesktopShortcut(TFm_Frame_Manager& m, const std::string& name) {
+    TraceChannel& CodeSite = m.CodeSite;
     TraceScope scope(CodeSite, "Frame Manager - DeleteDesktopShortcut");
     CodeSite.Send("Delete Desktop ShortCut = " + name);
     platform::Registry& reg = *ThePc().registry;
@@ -87,4 +91,4 @@ bool TFm_Frame_Manager::DeleteDesktopShortcut(const std::string& name) {
     return false;
 }
 
-}  // namespace wiz::wizard
+}  // namespace wiz::pages

@@ -1,4 +1,4 @@
-#include "box/seed_file.h"
+#include "box_impl/seed_file.h"
 
 #include "base/text.h"
 #include "platform/pc.h"

@@ -4,15 +4,15 @@
 #include "shell/app_data.h"
 #include "support/fake_modules.h"
 #include "support/wizard_fixture.h"
-#include "wizard/routes.h"
+#include "pages/routes.h"
 
 namespace wiz::test {
 namespace {
 
+using pages::GoRequest;
+using pages::NextRoute;
+using pages::PrevRoute;
 using shell::AppData;
-using wizard::GoRequest;
-using wizard::NextRoute;
-using wizard::PrevRoute;
 
 // The state a route reads.
 struct RunState {

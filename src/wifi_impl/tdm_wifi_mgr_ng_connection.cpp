@@ -9,12 +9,12 @@
 #include "platform/pc.h"
 #include "shell/form_dialer.h"
 #include "ui/control.h"
-#include "wifi/library_status.h"
-#include "wifi/missing_wifi_library.h"
+#include "wifi_impl/library_status.h"
+#include "wifi_impl/missing_wifi_library.h"
 #include "wifi/profile.h"
-#include "wifi/profile_template.h"
+#include "wifi_impl/profile_template.h"
 #include "base/routine_trace.h"
-#include "wifi/tdm_wifi_mgr_ng.h"
+#include "wifi_impl/tdm_wifi_mgr_ng.h"
 
 namespace wiz::wifi {
 

@@ -1,8 +1,8 @@
-#include "box/tdm_box_tools.h"
+#include "box_impl/tdm_box_tools.h"
 
 #include "base/routine_trace.h"
 #include "base/text.h"
-#include "box/tdm_xbthd_tools.h"
+#include "box_impl/tdm_xbthd_tools.h"
 #include "platform/pc.h"
 #include "shell/form_wait.h"
 #include "shell/main_window_links.h"

@@ -4,19 +4,11 @@
 #include <optional>
 #include <string>
 
-namespace wiz::wizard {
+#include "wizard/navigation.h"
 
-class TFm_Frame_Manager;
+namespace wiz::pages {
 
-struct GoRequest {
-    std::string target;
-    bool show_prev = false;
-    bool show_next = false;
-    bool show_cancel = false;
-    bool cancel_is_quit = false;
-    bool forced = false;
-    bool operator==(const GoRequest&) const = default;
-};
+using wizard::GoRequest;
 
 // The Next route from that page, none when Next leads nowhere.
 std::optional<GoRequest> NextRoute(const std::string& active_page);
@@ -24,8 +16,8 @@ std::optional<GoRequest> NextRoute(const std::string& active_page);
 std::optional<GoRequest> PrevRoute(const std::string& active_page);
 // The page after a connection, by offer mode (none for an unknown mode).
 std::optional<GoRequest> PlayerModeRoute();
+// Next pressed on that page: leaves the push-button road from the WPS
+// failure page, then follows NextRoute.
+std::optional<GoRequest> NextClicked(const std::string& active_page);
 
-// Asks the manager for the switch.
-void Go(TFm_Frame_Manager& manager, const GoRequest& request);
-
-}  // namespace wiz::wizard
+}  // namespace wiz::pages

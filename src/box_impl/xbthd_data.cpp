@@ -1,4 +1,4 @@
-#include "box/xbthd_data.h"
+#include "box_impl/xbthd_data.h"
 
 namespace wiz::box {
 

@@ -1,4 +1,4 @@
-#include "wifi/default_network_filter.h"
+#include "wifi_impl/default_network_filter.h"
 
 #include "base/text.h"
 #include "shell/lang_table.h"

@@ -1,4 +1,4 @@
-#include "wifi/profile_template.h"
+#include "wifi_impl/profile_template.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // or password value. They never reach an output.
 #include <string>
 
-#include "box/named_value_store.h"
+#include "box_impl/named_value_store.h"
 
 namespace wiz::box {
 

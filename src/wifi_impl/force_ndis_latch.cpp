@@ -1,4 +1,4 @@
-#include "wifi/force_ndis_latch.h"
+#include "wifi_impl/force_ndis_latch.h"
 
 namespace wiz::wifi {
 

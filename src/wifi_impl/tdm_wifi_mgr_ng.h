@@ -19,7 +19,7 @@
 #include "base/loop_scope.h"
 #include "base/trace.h"
 #include "shell/lang_table.h"
-#include "wifi/web_check.h"
+#include "wifi_impl/web_check.h"
 #include "wifi/wifi_manager.h"
 
 namespace wiz::shell {
