@@ -7,7 +7,7 @@
 
 #include "base/event_loop.h"
 #include "base/loop_scope.h"
-#include "base/sim_loop.h"
+#include "sim/sim_loop.h"
 #include "autouser/transcript.h"
 
 namespace wiz::autouser {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "base/secrets.h"
-#include "base/sim_loop.h"
+#include "sim/sim_loop.h"
 #include "platform/pc.h"
 #include "app/program.h"
 #include "sim/sim_pc.h"

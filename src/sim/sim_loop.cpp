@@ -1,4 +1,4 @@
-#include "base/sim_loop.h"
+#include "sim/sim_loop.h"
 
 #include <algorithm>
 #include <limits>

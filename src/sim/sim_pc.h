@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "base/sim_loop.h"
+#include "sim/sim_loop.h"
 #include "platform/pc.h"
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"

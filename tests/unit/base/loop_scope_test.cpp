@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/loop_scope.h"
-#include "base/sim_loop.h"
+#include "sim/sim_loop.h"
 
 namespace wiz {
 namespace {

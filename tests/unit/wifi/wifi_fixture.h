@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/loop_scope.h"
-#include "base/sim_loop.h"
+#include "sim/sim_loop.h"
 #include "shell/app_data.h"
 #include "shell/form_dialer.h"
 #include "shell/form_wait.h"
