@@ -8,10 +8,15 @@
 //                         field (0 = the first) of the window in front
 //   gone:TEXT             no visible window title contains TEXT any more
 //   timeout:SECONDS       bound of each later wait (default 30)
+//   poll:MS               how often a wait looks again (default 100)
+//   start:PROGRAM         starts PROGRAM (in its own folder) and times the
+//                         later steps from that instant
 //
 // Each step waits (bounded) until it can be done; the program prints one line
 // per step and ends with 1 at the first step that could not be done, listing
-// the visible texts it saw. Texts are UTF-8.
+// the visible texts it saw. After a `start:` step each line ends with the time
+// since that start ("(1234.5 ms after the start)"): scripts/measure-start.sh
+// reads it. Texts are UTF-8.
 #include "win32/platform/windows_api.h"
 
 #include <cstdio>
@@ -77,15 +82,39 @@ void DumpTexts() {
     }
 }
 
-// Tries `step` every 100 ms until it succeeds or the bound passes.
+DWORD g_poll_ms = 100;
+
+// Tries `step` every g_poll_ms until it succeeds or the bound passes.
 template <class Step>
 bool Within(DWORD seconds, Step step) {
     DWORD start = GetTickCount();
     for (;;) {
         if (step()) return true;
         if (GetTickCount() - start >= seconds * 1000) return false;
-        Sleep(100);
+        Sleep(g_poll_ms);
     }
+}
+
+double NowMs() {
+    LARGE_INTEGER now, rate;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&rate);
+    return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(rate.QuadPart);
+}
+
+// Starts `program` in its own folder; the handles are not kept.
+bool Start(const std::wstring& program) {
+    std::wstring folder = program.substr(0, program.find_last_of(L"\\/") + 1);
+    std::wstring command = L"\"" + program + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
 }
 
 bool SeeText(const std::wstring& text) {
@@ -137,6 +166,7 @@ bool Gone(const std::wstring& text) {
 
 int wmain(int argc, wchar_t** argv) {
     DWORD timeout = 30;
+    double started_at = -1;
     for (int i = 1; i < argc; ++i) {
         std::wstring arg = argv[i];
         std::size_t colon = arg.find(L':');
@@ -158,8 +188,18 @@ int wmain(int argc, wchar_t** argv) {
             arg = verb + L":" + std::to_wstring(index) + L":<" + std::to_wstring(text.size()) + L" characters>";
         } else if (verb == L"gone") {
             ok = Within(timeout, [&] { return Gone(rest); });
+        } else if (verb == L"poll") {
+            g_poll_ms = static_cast<DWORD>(_wtoi(rest.c_str()));
+            ok = g_poll_ms > 0;
+        } else if (verb == L"start") {
+            started_at = NowMs();
+            ok = Start(rest);
         }
-        std::printf("%s %s\n", ok ? "ok" : "FAILED", Utf8(arg).c_str());
+        if (started_at >= 0)
+            std::printf("%s %s (%.1f ms after the start)\n", ok ? "ok" : "FAILED", Utf8(arg).c_str(),
+                        NowMs() - started_at);
+        else
+            std::printf("%s %s\n", ok ? "ok" : "FAILED", Utf8(arg).c_str());
         std::fflush(stdout);
         if (!ok) {
             std::printf("visible now:\n");
