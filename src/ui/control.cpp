@@ -91,6 +91,12 @@ void Control::SetBounds(int left, int top, int width, int height) {
     Changed(Prop::Bounds);
 }
 
+void Control::SetAlign(Align a) {
+    if (a == align_) return;
+    align_ = a;
+    Changed(Prop::Bounds);
+}
+
 void Control::SetCaption(const std::string& text) {
     if (text == caption_) return;
     caption_ = text;

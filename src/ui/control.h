@@ -131,7 +131,8 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on) { transparent_ = on; }
     Align GetAlign() const { return align_; }
-    void SetAlign(Align a) { align_ = a; }
+    // The host places the control again: an aligned control takes its place in its parent.
+    void SetAlign(Align a);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
     bool TabStop() const { return tab_stop_; }
