@@ -1,6 +1,7 @@
 #include "wizard/frame_manager.h"
 
 #include "base/text.h"
+#include "base/installed_loop.h"
 
 namespace wiz::wizard {
 
@@ -78,21 +79,44 @@ void TFm_Frame_Manager::Initialize_Frames() {
         CodeSite.Error("Frame Manager - No page to create");
         return;
     }
-    for (const PageSpec& spec : *page_specs_) {
-        CodeSite.Send(spec.creation_trace);
-        std::unique_ptr<TFm_Page> page = spec.create();
-        TFm_Page* raw = page.get();
-        raw->InitFrame(master_code_site_, dispatcher_, this);
-        raw->InitFrameEvents();
-        // The tab takes the page (the main window owns it through its page control).
-        pending_ = std::move(page);
-        Build_Frame(raw, spec.name);
-        pending_.reset();
-    }
+    // The first page (the welcome page) now, so that it shows at once; each
+    // other page in a loop turn of its own, in the table's order, so that no
+    // handler holds the loop for all of them.
+    next_spec_ = 0;
+    if (!page_specs_->empty()) CreateNextPage();
     if (page_control_ && page_control_->PageCount() > 0) {
         page_control_->SetActivePageIndex(0);
         GOFrame("Page_Welcome", false, true, true, false, false);
     }
+    ScheduleNextPage();
+}
+
+void TFm_Frame_Manager::CreateNextPage() {
+    const PageSpec& spec = (*page_specs_)[next_spec_++];
+    CodeSite.Send(spec.creation_trace);
+    std::unique_ptr<TFm_Page> page = spec.create();
+    TFm_Page* raw = page.get();
+    raw->InitFrame(master_code_site_, dispatcher_, this);
+    raw->InitFrameEvents();
+    // The tab takes the page (the main window owns it through its page control).
+    pending_ = std::move(page);
+    Build_Frame(raw, spec.name);
+    pending_.reset();
+}
+
+void TFm_Frame_Manager::ScheduleNextPage() {
+    if (!page_specs_ || next_spec_ >= page_specs_->size()) return;
+    // A timer, not a posted event: painting and the user's input come first.
+    page_builder_.Start(*InstalledLoop(), 0, false, [this] {
+        CreateNextPage();
+        ScheduleNextPage();
+    });
+}
+
+void TFm_Frame_Manager::CreateRemainingPages() {
+    if (!page_specs_ || next_spec_ >= page_specs_->size()) return;
+    page_builder_.Stop();
+    while (next_spec_ < page_specs_->size()) CreateNextPage();
 }
 
 void TFm_Frame_Manager::Build_Frame(TFm_Page* page, const std::string& page_name) {
@@ -125,7 +149,13 @@ std::string TFm_Frame_Manager::ActivePageName() const {
     return registry_[static_cast<std::size_t>(c)].first;
 }
 
-TFm_Page* TFm_Frame_Manager::PageByName(const std::string& name) const {
+const std::vector<std::pair<std::string, TFm_Page*>>& TFm_Frame_Manager::Pages() {
+    CreateRemainingPages();
+    return registry_;
+}
+
+TFm_Page* TFm_Frame_Manager::PageByName(const std::string& name) {
+    CreateRemainingPages();
     for (auto& [n, p] : registry_)
         if (SameText(n, name)) return p;
     return nullptr;
@@ -163,12 +193,17 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
     if (c >= 0 && c < static_cast<int>(registry_.size()))
         CodeSite.Send("Source Name = " + registry_[static_cast<std::size_t>(c)].first);
     CodeSite.Send("Target Name = " + name);
-    int t = -1;
-    for (std::size_t i = 0; i < registry_.size(); ++i)
-        if (SameText(registry_[i].first, name)) {
-            t = static_cast<int>(i);
-            break;
-        }
+    auto find = [&] {
+        for (std::size_t i = 0; i < registry_.size(); ++i)
+            if (SameText(registry_[i].first, name)) return static_cast<int>(i);
+        return -1;
+    };
+    int t = find();
+    if (t < 0 && page_specs_ && next_spec_ < page_specs_->size()) {
+        // A page not built yet: the rest of them now.
+        CreateRemainingPages();
+        t = find();
+    }
     if (t < 0) {
         CodeSite.Warning("Target Page \"" + name + "\" Not Found");
         return;
@@ -260,6 +295,8 @@ void TFm_Frame_Manager::Protect(bool protect) {
 
 void TFm_Frame_Manager::Release() {
     TraceScope scope(CodeSite, "Frame Manager - Release");
+    page_builder_.Stop();
+    if (page_specs_) next_spec_ = page_specs_->size();  // the pages not built yet never will be
     for (auto& [name, page] : registry_)
         if (page) page->ReleaseFrame();
     registry_.clear();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/loop_scope.h"
 #include "base/signal.h"
 #include "base/trace.h"
 #include "shell/lang_table.h"
@@ -61,8 +62,9 @@ public:
 
     // The registry name of the active tab ("" when none).
     std::string ActivePageName() const;
-    TFm_Page* PageByName(const std::string& name) const;  // case ignored
-    const std::vector<std::pair<std::string, TFm_Page*>>& Pages() const { return registry_; }
+    // Both first build the pages not built yet.
+    TFm_Page* PageByName(const std::string& name);  // case ignored
+    const std::vector<std::pair<std::string, TFm_Page*>>& Pages();
     bool Initialized() const { return master_form_ && page_control_ && registry_created_; }
 
     ui::Panel* Panel;
@@ -99,6 +101,14 @@ private:
     bool registry_created_ = false;
     std::vector<std::pair<std::string, TFm_Page*>> registry_;
     std::unique_ptr<TFm_Page> pending_;  // a created page until its tab takes it
+    // Creates the page of the next entry of the table.
+    void CreateNextPage();
+    // The next page in a later loop turn.
+    void ScheduleNextPage();
+    // Every page not built yet, now (a switch or a reader needs them).
+    void CreateRemainingPages();
+    std::size_t next_spec_ = 0;  // the table's next page to build
+    ScopedTimer page_builder_;
     int protections_ = 0;
     // Switches that showed a page so far: a switch whose checks let another
     // one show a page meanwhile gives way to it.
