@@ -99,7 +99,8 @@ void Win32Host::FormShown(ui::Form& form, bool modal) {
     SetWindowPos(hwnd, form.StayOnTop() ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
-    UpdateWindow(hwnd);
+    // No UpdateWindow: the window paints in the next turns of the loop, not
+    // inside the handler that showed it.
     FocusInitial(form);
 }
 
