@@ -38,10 +38,15 @@ void AutomaticUser::ProgramEnded(int exit_code) {
     if (ended_) return;
     ended_ = true;
     crash_watch_.Flush();
-    // The longest the loop went without looking for events (virtual time).
+    // The longest the loop went without looking for events, and when it
+    // ended (on the transcript's clock), so that the handler can be found.
+    std::uint32_t since_gap = loop_.TickCount() - loop_.LongestPumpGapEndTick();
+    std::uint64_t now = hub_.NowMs();
+    std::uint64_t gap_end = now >= since_gap ? now - since_gap : 0;
     hub_.Emit(Event("end")
                   .Set("exit", static_cast<std::int64_t>(exit_code))
-                  .Set("loop_gap_ms", static_cast<std::int64_t>(loop_.LongestPumpGapMs())));
+                  .Set("loop_gap_ms", static_cast<std::int64_t>(loop_.LongestPumpGapMs()))
+                  .Set("loop_gap_end_ms", static_cast<std::int64_t>(gap_end)));
 }
 
 void AutomaticUser::RunStopped(const std::string& kind, const std::string& reason) {

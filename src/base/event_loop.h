@@ -29,7 +29,10 @@ public:
     void Returned(std::uint32_t now) {
         if (started_) {
             std::uint32_t gap = now - last_;
-            if (gap > longest_) longest_ = gap;
+            if (gap > longest_) {
+                longest_ = gap;
+                longest_end_ = now;
+            }
         }
         started_ = true;
         last_ = now;
@@ -40,12 +43,15 @@ public:
         last_ = now;
     }
     std::uint32_t LongestMs() const { return longest_; }
+    // The tick at which the longest gap ended.
+    std::uint32_t LongestEndTick() const { return longest_end_; }
     void Reset() { *this = PumpGapMeter(); }
 
 private:
     bool started_ = false;
     std::uint32_t last_ = 0;
     std::uint32_t longest_ = 0;
+    std::uint32_t longest_end_ = 0;
 };
 
 // How a wait on the loop ended.
@@ -65,6 +71,8 @@ public:
     // The longest gap between two returns to the message pump so far
     // (virtual time on the simulated loop, wall time on the real one).
     std::uint32_t LongestPumpGapMs() const { return gap_meter_.LongestMs(); }
+    // The tick (`TickCount`) at which that gap ended: what ran just before it held the loop.
+    std::uint32_t LongestPumpGapEndTick() const { return gap_meter_.LongestEndTick(); }
 
     // Milliseconds since some start, wrapping like the system tick count.
     virtual std::uint32_t TickCount() = 0;

@@ -54,6 +54,10 @@ events = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
 assert all("t" in e and "event" in e for e in events)
 assert events[-1]["event"] == "end" and events[-1]["exit"] == 0, events[-1]
 assert isinstance(events[-1]["loop_gap_ms"], int), events[-1]
+# The longest gap ended at some time of the run, after the gap itself.
+end = events[-1]
+assert isinstance(end["loop_gap_end_ms"], int), end
+assert end["loop_gap_ms"] <= end["loop_gap_end_ms"] <= round(end["t"] * 1000), end
 assert [e["name"] for e in events if e["event"] == "page"][0] == "Page_Welcome"
 PY
 echo "wizsim walk: ok ($(echo $pages | wc -w) pages)"
