@@ -1,9 +1,11 @@
 #pragma once
 // The radio of the simulated PC: its Wi-Fi adapters, the networks in range,
 // the Windows wireless service, and what happens on association (the key
-// test, then an address from the network's DHCP rule as time passes). The
-// simulated Wi-Fi library (sim_wifi_library.h) is the call contract over it;
-// the rest of the simulated PC asks it whether the PC reaches the box.
+// test, then an address from the network's DHCP server as time passes). The
+// simulated Wi-Fi library (sim_wifi_library.h) is the call contract over it.
+// Each Wi-Fi network is a LAN of the simulated network (sim_network.h), which
+// holds its DHCP server and its hosts and tells whether an address reaches
+// the box; the radio gives it its adapters' attachments.
 //
 // Time comes from a clock in milliseconds that wraps like GetTickCount: the
 // simulated loop's virtual time, or the real tick count in a stand-in library.
@@ -14,17 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "sim/sim_network.h"
+
 namespace wiz::sim {
 
 enum class RadioSecurity { Open, Wep, Wpa };
 
 // What the network's DHCP does for an adapter that associates with it.
-enum class RadioDhcp {
-    Address,    // an address of the network's subnet after the delay
-    LinkLocal,  // no answer: Windows picks a 169.254.x.y address after the delay
-    None,       // nothing: the address stays 0.0.0.0
-};
+using RadioDhcp = DhcpAnswer;
 
+// A network in the air as the world describes it. Its LAN (subnet, DHCP
+// server, the box) is made from it in the simulated network by AddNetwork.
 struct RadioNetwork {
     std::string ssid;  // compared exactly, as SSIDs are
     RadioSecurity security = RadioSecurity::Wpa;
@@ -33,13 +35,7 @@ struct RadioNetwork {
     bool box = false;  // the box's own network
     RadioDhcp dhcp = RadioDhcp::Address;
     std::uint32_t dhcp_delay_ms = 3000;
-    std::string subnet = "192.168.1";  // first three numbers; the box is .1
-};
-
-struct IpSettings {
-    std::string address = "0.0.0.0";
-    std::string mask = "0.0.0.0";
-    std::string gateway = "0.0.0.0";
+    std::string subnet = "192.168.1";  // first three numbers
 };
 
 // A profile as the library stores it.
@@ -78,8 +74,18 @@ public:
 
     explicit SimRadio(Clock now) : now_(std::move(now)) {}
 
-    // Back to a PC without Wi-Fi (the state before a world is loaded).
+    // Back to a PC without Wi-Fi (the state before a world is loaded); the
+    // LANs of its networks leave the simulated network.
     void Reset();
+
+    // The simulated network its networks are LANs of: its own unless given
+    // one (the PC's, shared with the wired adapters and the web).
+    void UseNetwork(SimNetwork* network) { shared_ = network; }
+    SimNetwork& Net() { return shared_ ? *shared_ : own_; }
+    const SimNetwork& Net() const { return shared_ ? *shared_ : own_; }
+    // A network in the air, and its LAN in the simulated network (false when
+    // a network or a LAN of that name is there already).
+    bool AddNetwork(const RadioNetwork& network);
 
     std::uint32_t Now() const { return now_(); }
 
@@ -113,7 +119,9 @@ public:
     // network's DHCP answers; the configured address on a static adapter.
     IpSettings CurrentIp(const RadioAdapter& adapter) const;
     // A usable address: neither 0.0.0.0 nor 169.254.x.y.
-    static bool Usable(const std::string& address);
+    static bool Usable(const std::string& address) { return UsableAddress(address); }
+    // The associated adapters on their LANs, with their addresses now.
+    std::vector<Attachment> Attachments() const;
 
     struct Link {
         std::int32_t adapter = -1;
@@ -121,7 +129,8 @@ public:
         std::string ssid;
         std::string address;
     };
-    // Some adapter is associated with a box network and holds a usable address now.
+    // Some adapter reaches the box now: it is associated with a network where
+    // the box is up and holds an address of that network's subnet.
     bool ConnectedToBox() const { return BoxLink().has_value(); }
     std::optional<Link> BoxLink() const;
 
@@ -143,6 +152,8 @@ public:
 
 private:
     Clock now_;
+    SimNetwork own_;
+    SimNetwork* shared_ = nullptr;
 };
 
 // `count` numbers from 0 to 255 joined by dots: IPv4 addresses (4), subnets (3).

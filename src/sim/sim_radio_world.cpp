@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "sim/faults_world.h"
+#include "sim/sim_network_world.h"
 #include "sim/sim_wifi_library.h"
 #include "sim/world_reader.h"
 
@@ -119,8 +120,7 @@ void LoadRadioWorld(const WorldObject& world, SimRadio& radio) {
     for (const WorldEntry& item : w.Items("networks")) {
         RadioNetwork n = ParseNetwork(
             WorldObject(*item.value, item.path, {"ssid", "security", "key", "signal", "box", "dhcp", "subnet"}));
-        if (radio.Network(n.ssid)) throw WorldError("wifi.networks: two networks named " + n.ssid);
-        radio.networks.push_back(std::move(n));
+        if (!radio.AddNetwork(n)) throw WorldError("wifi.networks: two networks named " + n.ssid);
     }
     const std::vector<WorldEntry> adapters = w.Items("adapters");
     for (std::size_t i = 0; i < adapters.size(); ++i) {
@@ -183,6 +183,7 @@ std::unique_ptr<platform::WiFiLibrary> MakeRadioLibrary(const std::string& world
     WorldObject world = WholeWorld(w);
     auto library = std::make_unique<OwningRadioLibrary>(std::move(now));
     LoadRadioWorld(world, library->radio);
+    LoadBoxNetworkWorld(world, library->radio.Net());
     LoadFaultRules(world, library->faults);
     return library;
 }
