@@ -66,7 +66,7 @@ struct Lan {
 // An interface of the PC on a LAN, as its owner (the radio, a wired adapter) sees it now.
 struct Attachment {
     std::int32_t index = -1;  // in its owner's list
-    std::string interface;    // display name
+    std::string adapter_name;  // display name
     std::string lan;          // the LAN's name
     std::string address;      // the address in use now
 };

@@ -156,7 +156,7 @@ std::vector<Attachment> SimRadio::Attachments() const {
 std::optional<SimRadio::Link> SimRadio::BoxLink() const {
     std::optional<Attachment> a = Net().BoxLink(Attachments());
     if (!a) return std::nullopt;
-    return Link{a->index, a->interface, a->lan, a->address};
+    return Link{a->index, a->adapter_name, a->lan, a->address};
 }
 
 bool IsDottedNumbers(const std::string& text, int count) {

@@ -82,7 +82,7 @@ TEST(SimNetwork, TheBoxLinkIsTheFirstAttachmentThatReachesTheBox) {
     };
     net.AddSource([&now] { return now; });
     ASSERT_TRUE(net.ReachesBox());
-    EXPECT_EQ(net.BoxLink(net.Attachments())->interface, "inside");
+    EXPECT_EQ(net.BoxLink(net.Attachments())->adapter_name, "inside");
     now.pop_back();
     EXPECT_FALSE(net.ReachesBox());
 }
