@@ -49,9 +49,12 @@ struct NetHost {
     bool web_server = true;
 };
 
+// A LAN's subnet unless the world says otherwise.
+inline constexpr char kDefaultSubnet[] = "192.168.1";
+
 struct Lan {
-    std::string name;                  // a Wi-Fi network's SSID
-    std::string subnet = "192.168.1";  // first three numbers (mask 255.255.255.0)
+    std::string name;                     // a Wi-Fi network's SSID
+    std::string subnet = kDefaultSubnet;  // first three numbers (mask 255.255.255.0)
     DhcpServer dhcp;
     std::vector<NetHost> hosts;
 
@@ -65,10 +68,10 @@ struct Lan {
 
 // An interface of the PC on a LAN, as its owner (the radio, a wired adapter) sees it now.
 struct Attachment {
-    std::int32_t index = -1;  // in its owner's list
+    std::int32_t index = -1;   // in its owner's list
     std::string adapter_name;  // display name
-    std::string lan;          // the LAN's name
-    std::string address;      // the address in use now
+    std::string lan;           // the LAN's name
+    std::string address;       // the address in use now
 };
 
 // The last number of the box on each of its LANs unless the world says otherwise.

@@ -60,13 +60,10 @@ const RadioAdapter* SimRadio::Adapter(std::int32_t index) const {
     return index >= 0 && static_cast<std::size_t>(index) < adapters.size() ? &adapters[index] : nullptr;
 }
 
-bool SimRadio::AddNetwork(const RadioNetwork& network) {
-    if (Network(network.ssid) || Net().Find(network.ssid)) return false;
+Lan* SimRadio::AddNetwork(const RadioNetwork& network, const std::string& subnet, bool box) {
+    if (Network(network.ssid) || Net().Find(network.ssid)) return nullptr;
     networks.push_back(network);
-    Lan& lan = Net().AddLan(network.ssid, network.subnet, network.box);
-    lan.dhcp.gives = network.dhcp;
-    lan.dhcp.delay_ms = network.dhcp_delay_ms;
-    return true;
+    return &Net().AddLan(network.ssid, subnet, box);
 }
 
 const RadioNetwork* SimRadio::Network(const std::string& ssid) const {
@@ -130,7 +127,7 @@ IpSettings SimRadio::CurrentIp(const RadioAdapter& adapter) const {
     IpSettings none;
     if (adapter.associated.empty()) return none;
     if (!adapter.dhcp) return adapter.configured.address == "0.0.0.0" ? none : adapter.configured;
-    const Lan* lan = Net().Find(adapter.associated);
+    const Lan* lan = LanOf(adapter.associated);
     if (!lan) return none;
     // Elapsed time in the clock's own wrapping arithmetic; once the delay has
     // passed the outcome stays, whatever the clock does later.
@@ -153,11 +150,7 @@ std::vector<Attachment> SimRadio::Attachments() const {
     return all;
 }
 
-std::optional<SimRadio::Link> SimRadio::BoxLink() const {
-    std::optional<Attachment> a = Net().BoxLink(Attachments());
-    if (!a) return std::nullopt;
-    return Link{a->index, a->adapter_name, a->lan, a->address};
-}
+std::optional<Attachment> SimRadio::BoxLink() const { return Net().BoxLink(Attachments()); }
 
 bool IsDottedNumbers(const std::string& text, int count) {
     int parts = 0;

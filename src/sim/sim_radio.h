@@ -22,20 +22,14 @@ namespace wiz::sim {
 
 enum class RadioSecurity { Open, Wep, Wpa };
 
-// What the network's DHCP does for an adapter that associates with it.
-using RadioDhcp = DhcpAnswer;
-
-// A network in the air as the world describes it. Its LAN (subnet, DHCP
-// server, the box) is made from it in the simulated network by AddNetwork.
+// A network in the air: what the radio hears and what opens it. What lies
+// behind it (its subnet, its DHCP server, the box) is its LAN in the
+// simulated network, of the same name, and nowhere else.
 struct RadioNetwork {
-    std::string ssid;  // compared exactly, as SSIDs are
+    std::string ssid;  // compared exactly, as SSIDs are; its LAN's name
     RadioSecurity security = RadioSecurity::Wpa;
-    std::string key;   // the key that opens it (compared exactly)
-    int signal = 70;   // 0 to 100; 0 = out of range
-    bool box = false;  // the box's own network
-    RadioDhcp dhcp = RadioDhcp::Address;
-    std::uint32_t dhcp_delay_ms = 3000;
-    std::string subnet = "192.168.1";  // first three numbers
+    std::string key;  // the key that opens it (compared exactly)
+    int signal = 70;  // 0 to 100; 0 = out of range
 };
 
 // A profile as the library stores it.
@@ -83,9 +77,13 @@ public:
     void UseNetwork(SimNetwork* network) { shared_ = network; }
     SimNetwork& Net() { return shared_ ? *shared_ : own_; }
     const SimNetwork& Net() const { return shared_ ? *shared_ : own_; }
-    // A network in the air, and its LAN in the simulated network (false when
-    // a network or a LAN of that name is there already).
-    bool AddNetwork(const RadioNetwork& network);
+    // A network in the air and its LAN in the simulated network (`subnet`,
+    // the box on it when `box`), which it returns for its DHCP server and
+    // hosts; null when a network or a LAN of that name is there already.
+    Lan* AddNetwork(const RadioNetwork& network, const std::string& subnet = kDefaultSubnet, bool box = false);
+    // The LAN behind the network of that name, or null.
+    Lan* LanOf(const std::string& ssid) { return Network(ssid) ? Net().Find(ssid) : nullptr; }
+    const Lan* LanOf(const std::string& ssid) const { return Network(ssid) ? Net().Find(ssid) : nullptr; }
 
     std::uint32_t Now() const { return now_(); }
 
@@ -123,16 +121,11 @@ public:
     // The associated adapters on their LANs, with their addresses now.
     std::vector<Attachment> Attachments() const;
 
-    struct Link {
-        std::int32_t adapter = -1;
-        std::string adapter_name;
-        std::string ssid;
-        std::string address;
-    };
     // Some adapter reaches the box now: it is associated with a network where
     // the box is up and holds an address of that network's subnet.
     bool ConnectedToBox() const { return BoxLink().has_value(); }
-    std::optional<Link> BoxLink() const;
+    // The first adapter that reaches the box (its LAN is the network's SSID).
+    std::optional<Attachment> BoxLink() const;
 
     // World facts.
     std::vector<RadioAdapter> adapters;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -296,9 +297,9 @@ TEST_F(SimWiFiLibraryTest, AssociationAndAddressInVirtualTime) {
         ASSERT_EQ(l.GetAdapterCurrentIPInfo(c.adapter, &address, &mask, &gateway, 256), 0);
         EXPECT_TRUE(StartsWith(address, c.address_later)) << address;
         EXPECT_EQ(fresh.radio.ConnectedToBox(), c.box);
-        if (auto link = fresh.radio.BoxLink(); c.box && link) {
+        if (std::optional<sim::Attachment> link = fresh.radio.BoxLink(); c.box && link) {
             EXPECT_EQ(link->adapter_name, fresh.radio.adapters[c.adapter].name);
-            EXPECT_EQ(link->ssid, c.ssid);
+            EXPECT_EQ(link->lan, c.ssid);
         }
 
         EXPECT_EQ(l.DisconnectFromNetwork(c.adapter), 0);
