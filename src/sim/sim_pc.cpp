@@ -13,6 +13,7 @@
 #include "sim/faults_world.h"
 #include "sim/sim_os_world.h"
 #include "sim/sim_processes_world.h"
+#include "sim/sim_network_world.h"
 #include "sim/sim_radio_world.h"
 #include "sim/sim_registry_world.h"
 #include "sim/sim_web_world.h"
@@ -89,6 +90,8 @@ SimPc::SimPc(EventLoop* loop) {
     instance.SetLoop(loop_);
     http.SetLoop(loop_);
     http.SetBoxLink([this] { return box_link && box_link(); });
+    radio.UseNetwork(&network);
+    network.AddSource([this] { return radio.Attachments(); });
     processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
     processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
     os.file_versions[LowerCase(os.program_path)] =
@@ -160,6 +163,7 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
                                         s.Texts("parameters"));
         }
         LoadRadioWorld(world, radio);
+        LoadBoxNetworkWorld(world, network);
         LoadFaultRules(world, faults);
         LoadWebWorld(world, http);
     } catch (const json::exception& e) {

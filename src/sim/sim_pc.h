@@ -12,6 +12,7 @@
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
 #include "sim/sim_instance.h"
+#include "sim/sim_network.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
 #include "sim/sim_radio.h"
@@ -50,16 +51,18 @@ public:
     SimResources resources{faults};
     SimProcesses processes{faults};
     SimInstanceChannel instance{faults};
-    // The Wi-Fi adapters and networks, on the loop's tick count, and the
-    // closed Wi-Fi library over them.
+    // The LANs the PC's interfaces join: the box, DHCP servers.
+    SimNetwork network;
+    // The Wi-Fi adapters and networks (LANs of `network`), on the loop's tick
+    // count, and the closed Wi-Fi library over them.
     SimRadio radio{[this] { return loop_->TickCount(); }};
     SimWiFiLibrary wifi{radio, faults};
     SimHttp http{faults};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
-    // behind the box answer only then): the radio's association, unless a
-    // test says otherwise.
-    std::function<bool()> box_link = [this] { return radio.ConnectedToBox(); };
+    // behind the box answer only then): some interface reaches the box on the
+    // network, unless a test says otherwise.
+    std::function<bool()> box_link = [this] { return network.ReachesBox(); };
 
     // The real folder that stands for drive C: (a fresh temporary folder
     // unless the world names one), and the program's folder.

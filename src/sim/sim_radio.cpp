@@ -25,19 +25,20 @@ bool SecurityFits(const RadioProfile& p, RadioSecurity security) {
     return false;
 }
 
-// A stable link-local address for the adapter (169.254.1.0 to 169.254.254.255).
-std::string LinkLocalAddress(const RadioAdapter& adapter) {
-    std::uint32_t h = 2166136261u;
-    for (char c : adapter.guid + adapter.name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return "169.254." + std::to_string(1 + h % 254) + "." + std::to_string((h >> 8) % 256);
-}
-
 std::string TextOf(const XmlElement* e) { return e ? e->text : std::string(); }
 
 }  // namespace
 
 void SimRadio::Reset() {
     adapters.clear();
+    for (const RadioNetwork& n : networks) {
+        std::deque<Lan>& lans = Net().lans;
+        for (auto it = lans.begin(); it != lans.end(); ++it)
+            if (it->name == n.ssid) {
+                lans.erase(it);
+                break;
+            }
+    }
     networks.clear();
     service_running = true;
     direct = false;
@@ -57,6 +58,12 @@ RadioAdapter* SimRadio::Adapter(std::int32_t index) {
 
 const RadioAdapter* SimRadio::Adapter(std::int32_t index) const {
     return index >= 0 && static_cast<std::size_t>(index) < adapters.size() ? &adapters[index] : nullptr;
+}
+
+Lan* SimRadio::AddNetwork(const RadioNetwork& network, const std::string& subnet, bool box) {
+    if (Network(network.ssid) || Net().Find(network.ssid)) return nullptr;
+    networks.push_back(network);
+    return &Net().AddLan(network.ssid, subnet, box);
 }
 
 const RadioNetwork* SimRadio::Network(const std::string& ssid) const {
@@ -120,48 +127,30 @@ IpSettings SimRadio::CurrentIp(const RadioAdapter& adapter) const {
     IpSettings none;
     if (adapter.associated.empty()) return none;
     if (!adapter.dhcp) return adapter.configured.address == "0.0.0.0" ? none : adapter.configured;
-    const RadioNetwork* network = Network(adapter.associated);
-    if (!network) return none;
+    const Lan* lan = LanOf(adapter.associated);
+    if (!lan) return none;
     // Elapsed time in the clock's own wrapping arithmetic; once the delay has
     // passed the outcome stays, whatever the clock does later.
     if (!adapter.lease_done) {
-        std::uint32_t elapsed = Now() - adapter.lease_since;
-        if (elapsed < network->dhcp_delay_ms) return none;
+        if (!lan->dhcp.Answered(Now() - adapter.lease_since)) return none;
         adapter.lease_done = true;
     }
-    IpSettings s;
-    switch (network->dhcp) {
-        case RadioDhcp::Address: {
-            std::size_t index = 0;
-            while (index < adapters.size() && &adapters[index] != &adapter) ++index;
-            s.address = network->subnet + "." + std::to_string(100 + index % 150);
-            s.mask = "255.255.255.0";
-            s.gateway = network->subnet + ".1";
-            return s;
-        }
-        case RadioDhcp::LinkLocal:
-            s.address = LinkLocalAddress(adapter);
-            s.mask = "255.255.0.0";
-            return s;
-        case RadioDhcp::None: return none;
-    }
-    return none;
+    std::size_t index = 0;
+    while (index < adapters.size() && &adapters[index] != &adapter) ++index;
+    return lan->Lease(index, adapter.guid + adapter.name);
 }
 
-bool SimRadio::Usable(const std::string& address) {
-    return !address.empty() && address != "0.0.0.0" && !StartsWith(address, "169.254.");
-}
-
-std::optional<SimRadio::Link> SimRadio::BoxLink() const {
+std::vector<Attachment> SimRadio::Attachments() const {
+    std::vector<Attachment> all;
     for (std::size_t i = 0; i < adapters.size(); ++i) {
         const RadioAdapter& a = adapters[i];
-        const RadioNetwork* n = a.associated.empty() ? nullptr : Network(a.associated);
-        if (!n || !n->box) continue;
-        std::string address = CurrentIp(a).address;
-        if (Usable(address)) return Link{static_cast<std::int32_t>(i), a.name, a.associated, address};
+        if (a.associated.empty()) continue;
+        all.push_back(Attachment{static_cast<std::int32_t>(i), a.name, a.associated, CurrentIp(a).address});
     }
-    return std::nullopt;
+    return all;
 }
+
+std::optional<Attachment> SimRadio::BoxLink() const { return Net().BoxLink(Attachments()); }
 
 bool IsDottedNumbers(const std::string& text, int count) {
     int parts = 0;

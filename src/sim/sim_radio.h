@@ -1,9 +1,11 @@
 #pragma once
 // The radio of the simulated PC: its Wi-Fi adapters, the networks in range,
 // the Windows wireless service, and what happens on association (the key
-// test, then an address from the network's DHCP rule as time passes). The
-// simulated Wi-Fi library (sim_wifi_library.h) is the call contract over it;
-// the rest of the simulated PC asks it whether the PC reaches the box.
+// test, then an address from the network's DHCP server as time passes). The
+// simulated Wi-Fi library (sim_wifi_library.h) is the call contract over it.
+// Each Wi-Fi network is a LAN of the simulated network (sim_network.h), which
+// holds its DHCP server and its hosts and tells whether an address reaches
+// the box; the radio gives it its adapters' attachments.
 //
 // Time comes from a clock in milliseconds that wraps like GetTickCount: the
 // simulated loop's virtual time, or the real tick count in a stand-in library.
@@ -14,32 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "sim/sim_network.h"
+
 namespace wiz::sim {
 
 enum class RadioSecurity { Open, Wep, Wpa };
 
-// What the network's DHCP does for an adapter that associates with it.
-enum class RadioDhcp {
-    Address,    // an address of the network's subnet after the delay
-    LinkLocal,  // no answer: Windows picks a 169.254.x.y address after the delay
-    None,       // nothing: the address stays 0.0.0.0
-};
-
+// A network in the air: what the radio hears and what opens it. What lies
+// behind it (its subnet, its DHCP server, the box) is its LAN in the
+// simulated network, of the same name, and nowhere else.
 struct RadioNetwork {
-    std::string ssid;  // compared exactly, as SSIDs are
+    std::string ssid;  // compared exactly, as SSIDs are; its LAN's name
     RadioSecurity security = RadioSecurity::Wpa;
-    std::string key;   // the key that opens it (compared exactly)
-    int signal = 70;   // 0 to 100; 0 = out of range
-    bool box = false;  // the box's own network
-    RadioDhcp dhcp = RadioDhcp::Address;
-    std::uint32_t dhcp_delay_ms = 3000;
-    std::string subnet = "192.168.1";  // first three numbers; the box is .1
-};
-
-struct IpSettings {
-    std::string address = "0.0.0.0";
-    std::string mask = "0.0.0.0";
-    std::string gateway = "0.0.0.0";
+    std::string key;  // the key that opens it (compared exactly)
+    int signal = 70;  // 0 to 100; 0 = out of range
 };
 
 // A profile as the library stores it.
@@ -78,8 +68,22 @@ public:
 
     explicit SimRadio(Clock now) : now_(std::move(now)) {}
 
-    // Back to a PC without Wi-Fi (the state before a world is loaded).
+    // Back to a PC without Wi-Fi (the state before a world is loaded); the
+    // LANs of its networks leave the simulated network.
     void Reset();
+
+    // The simulated network its networks are LANs of: its own unless given
+    // one (the PC's, shared with the wired adapters and the web).
+    void UseNetwork(SimNetwork* network) { shared_ = network; }
+    SimNetwork& Net() { return shared_ ? *shared_ : own_; }
+    const SimNetwork& Net() const { return shared_ ? *shared_ : own_; }
+    // A network in the air and its LAN in the simulated network (`subnet`,
+    // the box on it when `box`), which it returns for its DHCP server and
+    // hosts; null when a network or a LAN of that name is there already.
+    Lan* AddNetwork(const RadioNetwork& network, const std::string& subnet = kDefaultSubnet, bool box = false);
+    // The LAN behind the network of that name, or null.
+    Lan* LanOf(const std::string& ssid) { return Network(ssid) ? Net().Find(ssid) : nullptr; }
+    const Lan* LanOf(const std::string& ssid) const { return Network(ssid) ? Net().Find(ssid) : nullptr; }
 
     std::uint32_t Now() const { return now_(); }
 
@@ -113,17 +117,15 @@ public:
     // network's DHCP answers; the configured address on a static adapter.
     IpSettings CurrentIp(const RadioAdapter& adapter) const;
     // A usable address: neither 0.0.0.0 nor 169.254.x.y.
-    static bool Usable(const std::string& address);
+    static bool Usable(const std::string& address) { return UsableAddress(address); }
+    // The associated adapters on their LANs, with their addresses now.
+    std::vector<Attachment> Attachments() const;
 
-    struct Link {
-        std::int32_t adapter = -1;
-        std::string adapter_name;
-        std::string ssid;
-        std::string address;
-    };
-    // Some adapter is associated with a box network and holds a usable address now.
+    // Some adapter reaches the box now: it is associated with a network where
+    // the box is up and holds an address of that network's subnet.
     bool ConnectedToBox() const { return BoxLink().has_value(); }
-    std::optional<Link> BoxLink() const;
+    // The first adapter that reaches the box (its LAN is the network's SSID).
+    std::optional<Attachment> BoxLink() const;
 
     // World facts.
     std::vector<RadioAdapter> adapters;
@@ -143,6 +145,8 @@ public:
 
 private:
     Clock now_;
+    SimNetwork own_;
+    SimNetwork* shared_ = nullptr;
 };
 
 // `count` numbers from 0 to 255 joined by dots: IPv4 addresses (4), subnets (3).

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "sim/faults_world.h"
+#include "sim/sim_network_world.h"
 #include "sim/sim_wifi_library.h"
 #include "sim/world_reader.h"
 
@@ -26,12 +27,22 @@ RadioSecurity Security(const WorldObject& f) {
     return s == "wep" ? RadioSecurity::Wep : s == "open" ? RadioSecurity::Open : RadioSecurity::Wpa;
 }
 
-RadioDhcp DhcpKind(const std::string& text) {
-    return text == "link-local" ? RadioDhcp::LinkLocal : text == "none" ? RadioDhcp::None : RadioDhcp::Address;
+DhcpAnswer DhcpKind(const std::string& text) {
+    return text == "link-local" ? DhcpAnswer::LinkLocal : text == "none" ? DhcpAnswer::None : DhcpAnswer::Address;
 }
 
-RadioNetwork ParseNetwork(const WorldObject& f) {
-    RadioNetwork n;
+// A network of the world: what is in the air, and its LAN's facts.
+struct WorldNetwork {
+    RadioNetwork air;
+    std::string subnet = kDefaultSubnet;
+    bool box = false;
+    DhcpAnswer dhcp = DhcpAnswer::Address;
+    std::uint32_t dhcp_delay_ms = DhcpServer{}.delay_ms;
+};
+
+WorldNetwork ParseNetwork(const WorldObject& f) {
+    WorldNetwork w;
+    RadioNetwork& n = w.air;
     n.ssid = f.RequiredText("ssid");
     if (Utf8Length(n.ssid) > 32) throw WorldError(f.Key("ssid") + " is longer than 32 characters");
     n.security = Security(f);
@@ -39,22 +50,22 @@ RadioNetwork ParseNetwork(const WorldObject& f) {
     if (n.security != RadioSecurity::Open && n.key.empty())
         throw WorldError(f.Key("key") + " is missing: a wpa or wep network has a key");
     n.signal = static_cast<int>(f.Number("signal", n.signal, 0, 100));
-    n.box = f.Bool("box", false);
+    w.box = f.Bool("box", false);
     if (const json* d = f.Find("dhcp")) {
         static const std::initializer_list<const char*> kinds = {"address", "link-local", "none"};
         if (d->is_string()) {
-            n.dhcp = DhcpKind(f.Choice("dhcp", "", kinds));
+            w.dhcp = DhcpKind(f.Choice("dhcp", "", kinds));
         } else if (d->is_object()) {
             WorldObject df = f.Object("dhcp", {"delay_ms", "gives"});
-            n.dhcp = DhcpKind(df.Choice("gives", "address", kinds));
-            n.dhcp_delay_ms = static_cast<std::uint32_t>(df.Number("delay_ms", n.dhcp_delay_ms, 0, kWorldMaxMs));
+            w.dhcp = DhcpKind(df.Choice("gives", "address", kinds));
+            w.dhcp_delay_ms = static_cast<std::uint32_t>(df.Number("delay_ms", w.dhcp_delay_ms, 0, kWorldMaxMs));
         } else {
             throw WorldError(f.Key("dhcp") + " must be {\"delay_ms\": ...}, \"link-local\" or \"none\"");
         }
     }
-    n.subnet = f.Text("subnet", n.subnet);
-    if (!IsDottedNumbers(n.subnet, 3)) throw WorldError(f.Key("subnet") + " must be three numbers, \"192.168.1\"");
-    return n;
+    w.subnet = f.Text("subnet", w.subnet);
+    if (!IsDottedNumbers(w.subnet, 3)) throw WorldError(f.Key("subnet") + " must be three numbers, \"192.168.1\"");
+    return w;
 }
 
 std::string DefaultGuid(std::size_t index) {
@@ -117,10 +128,12 @@ void LoadRadioWorld(const WorldObject& world, SimRadio& radio) {
     radio.install_driver_succeeds = w.Bool("install_driver", true);
 
     for (const WorldEntry& item : w.Items("networks")) {
-        RadioNetwork n = ParseNetwork(
+        WorldNetwork n = ParseNetwork(
             WorldObject(*item.value, item.path, {"ssid", "security", "key", "signal", "box", "dhcp", "subnet"}));
-        if (radio.Network(n.ssid)) throw WorldError("wifi.networks: two networks named " + n.ssid);
-        radio.networks.push_back(std::move(n));
+        Lan* lan = radio.AddNetwork(n.air, n.subnet, n.box);
+        if (!lan) throw WorldError("wifi.networks: two networks named " + n.air.ssid);
+        lan->dhcp.gives = n.dhcp;
+        lan->dhcp.delay_ms = n.dhcp_delay_ms;
     }
     const std::vector<WorldEntry> adapters = w.Items("adapters");
     for (std::size_t i = 0; i < adapters.size(); ++i) {
@@ -183,6 +196,7 @@ std::unique_ptr<platform::WiFiLibrary> MakeRadioLibrary(const std::string& world
     WorldObject world = WholeWorld(w);
     auto library = std::make_unique<OwningRadioLibrary>(std::move(now));
     LoadRadioWorld(world, library->radio);
+    LoadBoxNetworkWorld(world, library->radio.Net());
     LoadFaultRules(world, library->faults);
     return library;
 }

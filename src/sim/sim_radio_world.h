@@ -15,10 +15,12 @@ namespace wiz::sim {
 class WorldObject;
 
 // Loads the "wifi" key of the world into the radio (reset first; no key:
-// no Wi-Fi adapter). Throws WorldError with the reason.
+// no Wi-Fi adapter), each network with its LAN in the radio's simulated
+// network. Throws WorldError with the reason.
 void LoadRadioWorld(const WorldObject& world, SimRadio& radio);
 
-// The Wi-Fi library of a world file's "wifi" and "faults" keys, on the given clock.
+// The Wi-Fi library of a world file's "wifi", "faults" and (for the box on
+// its networks) "box" keys, on the given clock.
 // Throws WorldError (sim/sim_pc.h) when the world cannot be read.
 std::unique_ptr<platform::WiFiLibrary> MakeRadioLibrary(const std::string& world_text,
                                                         std::function<std::uint32_t()> now);

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "sim/box_status_page.h"
+#include "sim/sim_network_world.h"
 #include "sim/world_reader.h"
 
 namespace wiz::sim {
@@ -58,7 +59,7 @@ SimWebSite Site(const WorldEntry& item, const std::string& box_host) {
 }  // namespace
 
 void LoadWebWorld(const WorldObject& world, SimHttp& http) {
-    WorldObject box = world.Object("box", {"line", "internet", "host", "status_page", "delay_ms", "http_status"});
+    WorldObject box = BoxObject(world);
     bool line_up = box.Bool("line", true);
     http.box_internet = box.Bool("internet", line_up);
     std::string box_host = box.Text("host", kBoxHost);

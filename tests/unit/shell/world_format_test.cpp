@@ -55,7 +55,9 @@ TEST(WorldFormat, DocumentedExampleLoadsAsDescribed) {
     EXPECT_EQ(pc.radio.adapters[0].configured.address, "192.168.1.20");
     EXPECT_EQ(pc.wifi.IsNativeWIFI(), 1);
     ASSERT_EQ(pc.radio.networks.size(), 1u);
-    EXPECT_TRUE(pc.radio.networks[0].box);
+    const sim::Lan* lan = pc.radio.LanOf(pc.radio.networks[0].ssid);
+    ASSERT_NE(lan, nullptr);
+    EXPECT_NE(lan->Box(), nullptr);
     EXPECT_EQ(pc.faults.Check("Registry.SetValue", "HKCU\\...\\Start Page"), 5);
     EXPECT_EQ(pc.faults.Check("Registry.SetValue", "HKCU\\...\\Start Page"), 0);  // once only
     EXPECT_EQ(pc.VirtualLoop()->PendingCount(), 1u);                              // the later start
@@ -161,7 +163,8 @@ TEST(WorldFormat, RangeEdgesAndCommentsLoad) {
     EXPECT_EQ(pc.resources.LoadString(65535), "b");
     EXPECT_EQ(pc.resources.LoadString(0), "a");
     EXPECT_EQ(pc.processes.behaviours.at("setup.exe").exit_code, 4294967295u);
-    EXPECT_EQ(pc.radio.networks.at(0).dhcp_delay_ms, 2147483647u);
+    ASSERT_NE(pc.radio.LanOf("a"), nullptr);
+    EXPECT_EQ(pc.radio.LanOf("a")->dhcp.delay_ms, 2147483647u);
 }
 
 }  // namespace

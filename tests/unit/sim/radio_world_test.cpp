@@ -33,10 +33,12 @@ TEST(RadioWorld, DefaultsOfAnAdapterAndANetwork) {
     const sim::RadioNetwork& n = pc.radio.networks[0];
     EXPECT_EQ(n.security, sim::RadioSecurity::Wpa);
     EXPECT_EQ(n.signal, 70);
-    EXPECT_FALSE(n.box);
-    EXPECT_EQ(n.dhcp, sim::RadioDhcp::Address);
-    EXPECT_EQ(n.dhcp_delay_ms, 3000u);
-    EXPECT_EQ(n.subnet, "192.168.1");
+    const sim::Lan* lan = pc.radio.LanOf("Pellbox_0C4D");
+    ASSERT_NE(lan, nullptr);
+    EXPECT_EQ(lan->Box(), nullptr);
+    EXPECT_EQ(lan->dhcp.gives, sim::DhcpAnswer::Address);
+    EXPECT_EQ(lan->dhcp.delay_ms, 3000u);
+    EXPECT_EQ(lan->subnet, "192.168.1");
     EXPECT_TRUE(pc.radio.service_running);
     EXPECT_FALSE(pc.radio.direct);
     EXPECT_EQ(pc.radio.version, 412);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -259,7 +260,8 @@ TEST_F(SimWiFiLibraryTest, AssociationAndAddressInVirtualTime) {
         {"right key, WPA2", 1, "Pellbox_1A2B", "Cle-Wpa-2011", "WPA2PSK", "AES", true, "0.0.0.0", "192.168.1.101",
          true},
         {"wrong key", 1, "Pellbox_1A2B", "cle-wpa-2011", "WPAPSK", "TKIP", false, "0.0.0.0", "0.0.0.0", false},
-        {"static adapter", 0, "Pellbox_1A2B", "Cle-Wpa-2011", "WPAPSK", "TKIP", true, "10.0.0.7", "10.0.0.7", true},
+        // Its address lies outside the box's subnet: associated, yet the box is out of reach.
+        {"static adapter", 0, "Pellbox_1A2B", "Cle-Wpa-2011", "WPAPSK", "TKIP", true, "10.0.0.7", "10.0.0.7", false},
         {"WEP key", 1, "Voisin", "AB12CD34EF", "open", "WEP", true, "0.0.0.0", "169.254.", false},
         {"WEP key in the pass-phrase template", 1, "Voisin", "AB12CD34EF", "WPAPSK", "TKIP", true, "0.0.0.0",
          "169.254.", false},
@@ -295,9 +297,9 @@ TEST_F(SimWiFiLibraryTest, AssociationAndAddressInVirtualTime) {
         ASSERT_EQ(l.GetAdapterCurrentIPInfo(c.adapter, &address, &mask, &gateway, 256), 0);
         EXPECT_TRUE(StartsWith(address, c.address_later)) << address;
         EXPECT_EQ(fresh.radio.ConnectedToBox(), c.box);
-        if (c.box) {
-            EXPECT_EQ(fresh.radio.BoxLink()->adapter_name, fresh.radio.adapters[c.adapter].name);
-            EXPECT_EQ(fresh.radio.BoxLink()->ssid, c.ssid);
+        if (std::optional<sim::Attachment> link = fresh.radio.BoxLink(); c.box && link) {
+            EXPECT_EQ(link->adapter_name, fresh.radio.adapters[c.adapter].name);
+            EXPECT_EQ(link->lan, c.ssid);
         }
 
         EXPECT_EQ(l.DisconnectFromNetwork(c.adapter), 0);
@@ -315,7 +317,8 @@ TEST_F(SimWiFiLibraryTest, DhcpAddressCarriesMaskAndGateway) {
     Advance(3000);
     std::string address, mask, gateway;
     ASSERT_EQ(lib.GetAdapterCurrentIPInfo(1, &address, &mask, &gateway, 256), 0);
-    EXPECT_EQ(address + " " + mask + " " + gateway, "192.168.1.101 255.255.255.0 192.168.1.1");
+    // The box's network hands out the box as gateway.
+    EXPECT_EQ(address + " " + mask + " " + gateway, "192.168.1.101 255.255.255.0 192.168.1.254");
     // Deleting the profile in use ends the association.
     ASSERT_EQ(lib.DeleteProfile(1, 1), 0);
     EXPECT_EQ(CurrentName(1), "");

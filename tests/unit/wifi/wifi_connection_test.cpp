@@ -168,8 +168,8 @@ TEST_F(WiFiConnectionTest, TheWaitLengthComesFromDHCPTimerSec) {
 }
 
 TEST_F(WiFiConnectionTest, ALinkLocalAddressIsNoConnectionAndTheWaitGoesOnUntilTheTimeIsUp) {
-    Network(kBox).dhcp = sim::RadioDhcp::LinkLocal;
-    Network(kBox).dhcp_delay_ms = 1000;
+    Dhcp(kBox).gives = sim::DhcpAnswer::LinkLocal;
+    Dhcp(kBox).delay_ms = 1000;
     Ready("20");
     EXPECT_FALSE(Connect());
     EXPECT_EQ(status, wifi::DHCP_None);
@@ -275,7 +275,7 @@ TEST_F(WiFiConnectionTest, TheHttpModeWaitsForTheTestPage) {
         SCOPED_TRACE(r.name);
         std::size_t from = w.trace.lines.size();
         // The address comes at once: the site is reached only through the box.
-        Network(kBox).dhcp_delay_ms = 0;
+        Dhcp(kBox).delay_ms = 0;
         http().requests.clear();
         http().sites[0].status = r.status;
         http().sites[0].delay_ms = r.site == Site::Silent ? 60000 : 300;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -178,17 +179,26 @@ protected:
     sim::SimRadio& radio() { return w.pc.radio; }
     sim::SimHttp& http() { return w.pc.http; }
     sim::RadioAdapter& adapter(std::size_t index = 0) { return radio().adapters.at(index); }
-    // The network of that name, put on the air (WPA, another key) unless it is there.
+    // The network of that name, put on the air (WPA, another key) unless it
+    // is there; the box's network carries the box on 192.168.1, the others
+    // are LANs of 10.0.0.
     sim::RadioNetwork& Network(const std::string& ssid) {
         for (sim::RadioNetwork& n : radio().networks)
             if (n.ssid == ssid) return n;
         sim::RadioNetwork n;
         n.ssid = ssid;
         n.key = ssid == kBoxNetwork ? kWiFiKey : "another key";
-        n.box = ssid == kBoxNetwork;
-        n.subnet = n.box ? "192.168.1" : "10.0.0";
-        radio().networks.push_back(n);
+        bool box = ssid == kBoxNetwork;
+        if (!radio().AddNetwork(n, box ? "192.168.1" : "10.0.0", box))
+            throw std::logic_error("a LAN named " + ssid + " is there already");
         return radio().networks.back();
+    }
+    // The DHCP server behind the network of that name (put on the air as above).
+    sim::DhcpServer& Dhcp(const std::string& ssid) {
+        Network(ssid);
+        sim::Lan* lan = radio().LanOf(ssid);
+        if (!lan) throw std::logic_error("no LAN behind " + ssid);
+        return lan->dhcp;
     }
     // Puts these networks on the air first, in this order (as a scan lists them).
     void OnAir(const std::vector<std::string>& ssids) {
@@ -219,7 +229,7 @@ protected:
         for (const std::string& name : names) AddAdapter(name, networks);
     }
     // The box's network never gives an address.
-    void NoAddress() { Network(kBoxNetwork).dhcp = sim::RadioDhcp::None; }
+    void NoAddress() { Dhcp(kBoxNetwork).gives = sim::DhcpAnswer::None; }
     // A call of the library fails with the status that `error` makes, for
     // the adapters or profiles whose name holds `match`.
     void Fail(const std::string& call, platform::WinError error, const std::string& match = {}) {

@@ -1,0 +1,18 @@
+#pragma once
+// The world file's "box" key as the simulated network sees it
+// (docs/world-format.md): the box's address on its networks, whether it is up,
+// answers pings and has a Telnet port.
+#include "sim/sim_network.h"
+#include "sim/world_error.h"
+#include "sim/world_reader.h"
+
+namespace wiz::sim {
+
+// The world's "box" object with every key it may hold (its web keys included).
+WorldObject BoxObject(const WorldObject& world);
+
+// Sets the box host of every box LAN of `network` (made by the radio's world
+// first) from the "box" key. Throws WorldError.
+void LoadBoxNetworkWorld(const WorldObject& world, SimNetwork& network);
+
+}  // namespace wiz::sim
