@@ -53,28 +53,28 @@ void TDM_WiFi_Mgr_NG::LinkLanguage(shell::LangDispatcher* dispatcher) {
     else if (LangModule.Dispatcher()) LangModule.Dispatcher()->Unlink(&LangModule);
 }
 
-TDM_WiFi_Mgr_NG::WaitEnd TDM_WiFi_Mgr_NG::Pause(std::uint32_t ms) {
+TDM_WiFi_Mgr_NG::PauseEnd TDM_WiFi_Mgr_NG::Pause(std::uint32_t ms) {
     const Liveness manager = life_.Watch();
     bool going = shell::PumpedWait(ms);
-    if (manager.Gone()) return WaitEnd::Gone;
+    if (manager.Gone()) return PauseEnd::Gone;
     if (!going) {
         CodeSite.Warning("WiFi_Mgr_NG : the program ends, the wait stops");
-        return WaitEnd::Ending;
+        return PauseEnd::Ending;
     }
-    return WaitEnd::Done;
+    return PauseEnd::Done;
 }
 
-TDM_WiFi_Mgr_NG::WaitEnd TDM_WiFi_Mgr_NG::Await(const std::function<bool()>& done, std::uint32_t bound_ms) {
+TDM_WiFi_Mgr_NG::PauseEnd TDM_WiFi_Mgr_NG::Await(const std::function<bool()>& done, std::uint32_t bound_ms) {
     const Liveness manager = life_.Watch();
     const wiz::WaitEnd end = Loop().WaitUntil([&] { return manager.Gone() || done(); }, bound_ms);
-    if (manager.Gone()) return WaitEnd::Gone;
+    if (manager.Gone()) return PauseEnd::Gone;
     switch (end) {
-        case wiz::WaitEnd::Condition: return WaitEnd::Done;
-        case wiz::WaitEnd::Bound: return WaitEnd::Bound;
+        case wiz::WaitEnd::Condition: return PauseEnd::Done;
+        case wiz::WaitEnd::Bound: return PauseEnd::Bound;
         case wiz::WaitEnd::Ending: break;
     }
     CodeSite.Warning("WiFi_Mgr_NG : the program ends, the wait stops");
-    return WaitEnd::Ending;
+    return PauseEnd::Ending;
 }
 
 int TDM_WiFi_Mgr_NG::LibraryIndex(int device_index) const {
@@ -148,7 +148,7 @@ void TDM_WiFi_Mgr_NG::Timer_AppReadyTimer() {
     }
     skylet_needed_ = direct;
     RefreshDeviceList(AdapterChoice::Rule);
-    if (Pause(500) != WaitEnd::Done) return;
+    if (Pause(500) != PauseEnd::Done) return;
     RefreshAP(true);
     Timer_GeneralUpdate.SetEnabled(true);
     (void)Pause(1000);
@@ -167,7 +167,7 @@ void TDM_WiFi_Mgr_NG::Stop_WiFiAPI() {
     // The pause lets the library let go of the driver. The tray agent comes
     // back even when the program ends meanwhile: that is when the library is
     // normally released.
-    if (Pause(1000) == WaitEnd::Gone) return;
+    if (Pause(1000) == PauseEnd::Gone) return;
     if (skylet_needed_) StartSkylet();
 }
 
@@ -322,7 +322,7 @@ int TDM_WiFi_Mgr_NG::WiFi_Initialize() {
         shell::FormWaitScope wait(Str("MsgWait_WiFi_Analyze"));
         if (!wait.Going()) return kInitNoAdapter;
         RefreshAP(true);
-        if (Pause(1000) != WaitEnd::Done) return kInitNoAdapter;
+        if (Pause(1000) != PauseEnd::Done) return kInitNoAdapter;
     }
     selected_ap_.clear();
     int result;

@@ -98,15 +98,15 @@ public:
     WebCheck WinHTTP{CodeSite};
 
 private:
-    enum class WaitEnd { Done, Bound, Ending, Gone };
+    enum class PauseEnd { Done, Bound, Ending, Gone };
     // A pumped wait of fixed length; Ending when the program ends, Gone when
     // this manager was destroyed meanwhile (the caller then touches nothing
     // of it).
-    WaitEnd Pause(std::uint32_t ms);
+    PauseEnd Pause(std::uint32_t ms);
     // Waits until `done` holds (Done) or `bound_ms` pass (Bound; kNoBound:
     // never), ending on the event that makes it true; Ending and Gone as for
     // Pause. `done` is not asked once the manager is gone.
-    WaitEnd Await(const std::function<bool()>& done, std::uint32_t bound_ms);
+    PauseEnd Await(const std::function<bool()>& done, std::uint32_t bound_ms);
     // The library's index of a DeviceList entry; -1 when there is none.
     int LibraryIndex(int device_index) const;
     // The entry of DeviceList for that adapter (its name, at that library
@@ -122,7 +122,7 @@ private:
     void CloseOurDialer();
     void RemoveOldProfile(int library_index);
     // Waits while the web check runs; false when the wait ended early.
-    WaitEnd WaitForWebCheck();
+    PauseEnd WaitForWebCheck();
 
     std::vector<std::string> device_list_;
     std::vector<int> library_index_;  // of each DeviceList entry

@@ -124,13 +124,13 @@ void TDM_WiFi_Mgr_NG::RemoveOldProfile(int library_index) {
     }
 }
 
-TDM_WiFi_Mgr_NG::WaitEnd TDM_WiFi_Mgr_NG::WaitForWebCheck() {
+TDM_WiFi_Mgr_NG::PauseEnd TDM_WiFi_Mgr_NG::WaitForWebCheck() {
     // The request carries its own time bound; this one only guards against a
     // transfer that never ends.
-    WaitEnd end = Await([this] { return !WinHTTP.Busy(); }, kWebCheckTimeoutMs + 5000);
-    if (end != WaitEnd::Bound) return end;
+    PauseEnd end = Await([this] { return !WinHTTP.Busy(); }, kWebCheckTimeoutMs + 5000);
+    if (end != PauseEnd::Bound) return end;
     WinHTTP.Abandon();
-    return WaitEnd::Done;
+    return PauseEnd::Done;
 }
 
 bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
@@ -145,9 +145,9 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
     bool result = true;
     // A wait ended early. The program ends: the window goes, the road stops
     // here. The manager is gone: nothing of it is touched.
-    auto stop = [this, &status](WaitEnd end) {
+    auto stop = [this, &status](PauseEnd end) {
         if (status == HTTP_Error) status = DHCP_Error;
-        if (end == WaitEnd::Ending) {
+        if (end == PauseEnd::Ending) {
             CloseOurDialer();
             ButtonsProtection(false);
         }
@@ -193,12 +193,12 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
     d->SetStepState(*d->Dialer_IMg_InitDevice, shell::kDialerStepDone);
     d->SetStepState(*d->Dialer_Img_Wep, shell::kDialerStepDone);
     d->Dialer_LConfigWep->SetFontColor(ui::kBlack);
-    if (WaitEnd end = Pause(1000); end != WaitEnd::Done) return stop(end);
+    if (PauseEnd end = Pause(1000); end != PauseEnd::Done) return stop(end);
     if ((d = OurDialer())) {
         d->Dialer_LSSID->SetFontColor(ui::kBlack);
         d->SetStepState(*d->Dialer_Img_SSID, shell::kDialerStepDone);
     }
-    if (WaitEnd end = Pause(100); end != WaitEnd::Done) return stop(end);
+    if (PauseEnd end = Pause(100); end != PauseEnd::Done) return stop(end);
 
     // The address wait's length and the progress bar.
     std::int32_t seconds = 0;
@@ -225,7 +225,7 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
     if (IsConnected(curr_index_, "")) {
         CodeSite.Send("Disconnecting ...");
         Disconnect_WiFi(curr_index_);
-        if (WaitEnd end = Pause(1000); end != WaitEnd::Done) return stop(end);
+        if (PauseEnd end = Pause(1000); end != PauseEnd::Done) return stop(end);
     }
     ConnectProfile(selected_ap_);
     std::int32_t profiles = lib.EnumerateProfiles(LibraryIndex(curr_index_));
@@ -251,14 +251,14 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
             return dialer && dialer->KeepGoing;
         };
         while (status != DHCP_OK && status != DHCP_Error && keep_going() && elapsed() < w) {
-            if (WaitEnd end = Pause(1000); end != WaitEnd::Done) return stop(end);
+            if (PauseEnd end = Pause(1000); end != PauseEnd::Done) return stop(end);
             if (address_mode) {
                 status = GetDHCPStatusNG(curr_index_);
                 if (status == DHCP_Error && elapsed() < kLinkLocalGraceMs) status = DHCP_None;
             } else {
                 CodeSite.Send("Start GET HTTP...");
                 WinHTTP.Read();
-                if (WaitEnd end = WaitForWebCheck(); end != WaitEnd::Done) return stop(end);
+                if (PauseEnd end = WaitForWebCheck(); end != PauseEnd::Done) return stop(end);
                 status = static_cast<TDHCPStatus>(WinHTTP.Result());
             }
             if ((d = OurDialer())) {
@@ -278,7 +278,7 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
     } else if (status == DHCP_OK) {
         CodeSite.Send("DHCP OK");
         if (address_mode) {
-            if (WaitEnd end = Pause(1000); end != WaitEnd::Done) return stop(end);
+            if (PauseEnd end = Pause(1000); end != PauseEnd::Done) return stop(end);
         }
         if ((d = OurDialer())) d->SetStepState(*d->Dialer_Img_DHCP, shell::kDialerStepDone);
         CloseOurDialer();
@@ -295,7 +295,7 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
     // The window stays until the user presses OK; it closes itself. The
     // navigation stays protected until then: Next would start another
     // connection in the window still open.
-    if (WaitEnd end = Await([this] { return !OurDialer(); }, kNoBound); end != WaitEnd::Done) return stop(end);
+    if (PauseEnd end = Await([this] { return !OurDialer(); }, kNoBound); end != PauseEnd::Done) return stop(end);
     dialer_ = nullptr;
     ButtonsProtection(false);
     CodeSite.Send("WiFi_Connection", result);
