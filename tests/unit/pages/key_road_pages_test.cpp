@@ -81,7 +81,9 @@ TEST(AdapterPage, DecidesByTheAdaptersTheManagerFound) {
         Road::WaitTextAt(model, "Start_WiFiAPI", &wait_text);
         if (c.factory) InstallFakeWiFiManager(model);
         ASSERT_TRUE(r.M().BNext->UserClick());
-        if (c.factory) EXPECT_EQ(wait_text, "Analyse de votre système en cours...");
+        if (c.factory) {
+            EXPECT_EQ(wait_text, "Analyse de votre système en cours...");
+        }
         EXPECT_EQ(r.w.ActivePage(), c.page);
         EXPECT_EQ(r.Buttons(), c.buttons);
         EXPECT_EQ(r.M().BCancel->Caption(), c.cancel);
@@ -267,8 +269,9 @@ TEST(NetworkPage, TheScanDecidesWhereTheUserGoes) {
         EXPECT_EQ(wait_text, "Recherche des bornes WiFi en cours...");
         EXPECT_FALSE(r.WaitShowing());
         EXPECT_EQ(r.WasShown("Page_WiFi_APSelector"), c.result == wifi::kInitSeveralNetworks);
-        if (std::string(c.page) != "Page_Welcome")
+        if (std::string(c.page) != "Page_Welcome") {
             EXPECT_EQ(r.w.trace.Contains("Frame " + PageNamed(c.page).Label() + " : Event : OnEnter"), !c.forced);
+        }
     }
 }
 

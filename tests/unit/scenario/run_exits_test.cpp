@@ -63,7 +63,9 @@ TEST_P(RunExits, EndsThroughItsStatusAndLeavesNoDrive) {
     EXPECT_NE(r.reason.find(e.reason), std::string::npos) << r.reason;
     ASSERT_FALSE(t.Events().empty());
     EXPECT_EQ(t.Events().back().kind, e.last_kind) << t.Dump();
-    if (*e.throw_on) EXPECT_TRUE(thrown) << "the run never met " << e.throw_on;
+    if (*e.throw_on) {
+        EXPECT_TRUE(thrown) << "the run never met " << e.throw_on;
+    }
     ASSERT_FALSE(drive.empty());
     EXPECT_FALSE(fs::exists(drive)) << drive;
 }
@@ -125,7 +127,9 @@ TEST(RunExitsOnBadWorlds, WorldErrorAndNoDriveLeft) {
             EXPECT_THROW(pc.LoadWorld(world), sim::WorldError) << world;
             drive = pc.DriveFolder();
         }
-        if (!drive.empty()) EXPECT_FALSE(fs::exists(drive)) << world;
+        if (!drive.empty()) {
+            EXPECT_FALSE(fs::exists(drive)) << world;
+        }
         SimRunOptions o;
         o.world_text = world;
         EXPECT_THROW(RunOnWorld(o), sim::WorldError) << world;
