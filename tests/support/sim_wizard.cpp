@@ -36,7 +36,7 @@ wizard::TFm_Page& PageNamed(const std::string& name) {
 }
 
 void ResetGlobals() {
-    shell::AppData = shell::TAppData{};
+    shell::AppData() = shell::TAppData{};
     shell::Application.SetTitle("");
     wifi::WiFiManagerSlot().Reset();
     wifi::ResetForceNDISLatch();

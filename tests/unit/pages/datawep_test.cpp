@@ -63,7 +63,7 @@ TEST(KeyEntryPage, ColoursAndNextFollowLengthAndConfirmation) {
 
 TEST(KeyEntryPage, NextStoresTheKeyAsTypedAndNeverTracesIt) {
     KeyPage k;
-    shell::AppData.PlayerMode = shell::kPlayer2P;
+    shell::AppData().PlayerMode = shell::kPlayer2P;
     k.page.Wep1->TypeText("MonSecret12");
     k.page.Wep1b->TypeText("monsecret12");
     ASSERT_TRUE(k.M().BNext->UserClick());
@@ -104,7 +104,7 @@ TEST(KeyEntryPage, NextConnectsAndAFailureLeadsToTheErrorPages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyPage k("{}", [&](SimWizard& on) { on.pc.resources.strings[3000] = c.ethernet_kit ? "1" : "0"; });
-        shell::AppData.PlayerMode = shell::kPlayer2P;
+        shell::AppData().PlayerMode = shell::kPlayer2P;
         k.wifi_manager->connect_status = c.status;
         k.wifi_manager->refuse_connection = c.stopped;
         if (!c.manager) wifi::WiFiManagerSlot().Reset();
@@ -255,7 +255,7 @@ TEST(KeyEntryPage, EnterInAKeyFieldBeepsInWepModeAndIsNextOtherwise) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyPage k(c.world);
-        shell::AppData.PlayerMode = shell::kPlayer2P;
+        shell::AppData().PlayerMode = shell::kPlayer2P;
         k.page.Wep1->TypeText(key);
         k.page.Wep1b->TypeText(key);
         ASSERT_TRUE(k.NextShown());

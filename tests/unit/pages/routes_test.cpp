@@ -22,9 +22,9 @@ struct RunState {
     int wps_networks = -1, wps_adapters = 0;  // -1: no WPS manager
 
     void Apply() const {
-        AppData = shell::TAppData{};
-        AppData.JumpStartMode = jump_start;
-        AppData.PlayerMode = player_mode;
+        AppData() = shell::TAppData{};
+        AppData().JumpStartMode = jump_start;
+        AppData().PlayerMode = player_mode;
         wifi::WiFiManagerSlot().Put(key_networks < 0 ? nullptr
                                                      : std::make_unique<FakeWiFiManager>(key_networks, key_adapters));
         wps::WpsManagerSlot().Put(wps_networks < 0 ? nullptr
@@ -121,7 +121,7 @@ class RoutesOnTheWizard : public WizardFixture {};
 TEST_F(RoutesOnTheWizard, NextOnTheCheckPageEndsOnTheEndPageWithQuit) {
     StartWizard();
     box::BoxStatusReaderSlot().Put(std::make_unique<FakeBoxReader>());
-    AppData.EthernetChosen = true;
+    AppData().EthernetChosen = true;
     // Every check passes: the page presses its own Next.
     M().GOFrame("Page_Check", false, true, false, false, true);
     EXPECT_TRUE(w->trace.Contains("Target Name = Page_End_Ok"));
@@ -141,8 +141,8 @@ TEST_F(RoutesOnTheWizard, OfferPagesFollowTheAdapterPageByPlayerMode) {
          }) {
         StartWizard();
         netconfig::NetworkSetupFactory::Install([] { return std::make_unique<FakeNetworkSetup>(); });
-        AppData.PlayerMode = k.mode;
-        AppData.EthernetChosen = true;
+        AppData().PlayerMode = k.mode;
+        AppData().EthernetChosen = true;
         ShowPage("Page_Eth_DeviceSelector", false, true, true, false);
         std::vector<std::string> seen;
         for (int i = 0; i < 5 && w->ActivePage() != "Page_Check"; ++i) {
