@@ -40,7 +40,7 @@ void ResetGlobals() {
     shell::Application.SetTitle("");
     wifi::WiFiManagerSlot().Reset();
     wifi::ResetForceNDISLatch();
-    wifi::Profile = wifi::TProfile{};
+    wifi::Profile() = wifi::TProfile{};
     wps::WpsManagerSlot().Reset();
     box::BoxStatusReaderSlot().Reset();
     wifi::WiFiManagerFactory::Install(nullptr);

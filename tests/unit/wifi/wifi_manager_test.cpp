@@ -6,6 +6,7 @@
 
 #include "app/modules.h"
 #include "base/text.h"
+#include "shell/session.h"
 #include "wifi_impl/force_ndis_latch.h"
 #include "wifi/wifi_manager.h"
 #include "unit/wifi/wifi_fixture.h"
@@ -100,9 +101,11 @@ TEST_F(WiFiMgrTest, TheDriverIsInstalledOnOlderWindowsAndInForcedDirectMode) {
         {"XP SP1", false, false, false, false, false, true},
         {"Seven, forced NDIS", true, false, false, false, true, true},
     };
+    const shell::TAppData fixture = AppData();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        wifi::ResetForceNDISLatch();
+        shell::Session run;  // a run of its own: the latch starts unset
+        AppData() = fixture;
         AppData().IsSeven = r.seven;
         AppData().IsVista = r.vista;
         AppData().IsXPSP2 = r.xpsp2;
@@ -150,7 +153,7 @@ TEST_F(WiFiMgrTest, TheForcedDirectModeLatchOutlivesItsManager) {
     EXPECT_EQ(lib.Count("SetLibraryOption(0,1)"), 2u);
     EXPECT_EQ(lib.Count("InstallDriver(0)"), 1u);
     m.reset();
-    ResetGlobals();
+    shell::Session next;  // the next run starts without it
     EXPECT_FALSE(wifi::ForceNDISLatch());
 }
 
