@@ -1,7 +1,8 @@
 #pragma once
 // Runs one road of a road table: the wizard on a world (patched for the row)
-// with the automatic user, in virtual time, the box status reader replaced
-// when the row brings one; then what the pages of the run must show.
+// with the automatic user, in virtual time, on a session of its own, the box
+// status reader replaced when the row brings one; then what the pages of the
+// run must show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct RoadRun {
     std::string script;
     std::vector<std::string> arguments;
     std::unique_ptr<box::BoxStatusReader> box;  // stands in for the program's reader (none: the world's box)
+    std::function<void()> prepare;              // puts more stand-ins in the run's session
     std::function<void(const Event&)> on_event;
 };
 
@@ -33,7 +35,10 @@ inline SimRunResult RunRoad(RoadRun run) {
         world.merge_patch(nlohmann::json::parse(run.patch));
         o.world_text = world.dump();
     }
-    if (run.box) box::BoxStatusReaderSlot().Put(std::move(run.box));
+    o.prepare = [&run] {
+        if (run.box) box::BoxStatusReaderSlot().Put(std::move(run.box));
+        if (run.prepare) run.prepare();
+    };
     o.script_text = std::move(run.script);
     o.extra_arguments = std::move(run.arguments);
     o.on_event = std::move(run.on_event);

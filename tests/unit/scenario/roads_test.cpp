@@ -111,7 +111,9 @@ TEST_P(Roads, PagesInOrderAndAProperEnd) {
     run.patch = road.patch;
     if (road.box) run.box = road.box();
     // An Ethernet adapter already on DHCP, for the roads that take the cable.
-    netconfig::NetworkSetupFactory::Install([] { return std::make_unique<test::FakeNetworkSetup>(); });
+    run.prepare = [] {
+        netconfig::NetworkSetupFactory::Install([] { return std::make_unique<test::FakeNetworkSetup>(); });
+    };
     Seen seen;
     run.on_event = [&](const Event& e) {
         wizard::TFm_Frame_Manager* m = wizard::FrameManager();
