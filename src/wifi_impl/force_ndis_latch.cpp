@@ -14,6 +14,5 @@ bool& Set() { return shell::CurrentSession().Part<Latch>().set; }
 
 bool ForceNDISLatch() { return Set(); }
 void SetForceNDISLatch() { Set() = true; }
-void ResetForceNDISLatch() { Set() = false; }
 
 }  // namespace wiz::wifi

@@ -6,7 +6,5 @@ namespace wiz::wifi {
 
 bool ForceNDISLatch();
 void SetForceNDISLatch();
-// A fresh program start (tests).
-void ResetForceNDISLatch();
 
 }  // namespace wiz::wifi

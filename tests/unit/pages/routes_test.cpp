@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_data.h"
+#include "shell/session.h"
 #include "support/fake_modules.h"
 #include "support/wizard_fixture.h"
 #include "pages/routes.h"
@@ -21,8 +22,8 @@ struct RunState {
     int key_networks = -1, key_adapters = 0;  // -1: no Wi-Fi manager
     int wps_networks = -1, wps_adapters = 0;  // -1: no WPS manager
 
+    // On a fresh session.
     void Apply() const {
-        AppData() = shell::TAppData{};
         AppData().JumpStartMode = jump_start;
         AppData().PlayerMode = player_mode;
         wifi::WiFiManagerSlot().Put(key_networks < 0 ? nullptr
@@ -46,6 +47,7 @@ struct RouteCase {
 
 void ExpectRoutes(const std::vector<RouteCase>& cases, std::optional<GoRequest> (*route)(const std::string&)) {
     for (const RouteCase& k : cases) {
+        shell::Session run;  // each case on a run of its own
         k.state.Apply();
         std::optional<GoRequest> got = route(k.page);
         ASSERT_EQ(got.has_value(), k.expected.has_value()) << k.page;
@@ -53,7 +55,6 @@ void ExpectRoutes(const std::vector<RouteCase>& cases, std::optional<GoRequest> 
             EXPECT_EQ(*got, *k.expected) << k.page << " -> " << got->target;
         }
     }
-    RunState{}.Apply();
 }
 
 TEST(Routes, Next) {
