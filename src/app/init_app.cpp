@@ -72,7 +72,7 @@ void GetOS() {
     Trace().Send("Build", static_cast<long long>(v.build));
     Trace().Send("Platform", static_cast<long long>(v.platform));
     Trace().Send("CSD", v.service_pack);
-    TAppData& a = AppData;
+    TAppData& a = AppData();
     a.IsNT = a.Is9x = a.IsNT4 = a.Is95 = a.Is98 = a.Is98SE = a.IsMe = a.Is2000 = a.IsXP = false;
     a.IsXPSP2 = a.IsXPSP2Plus = a.IsXPSP3 = a.IsVista = a.IsSeven = a.Is64Bits = false;
     a.HasSP1 = a.HasSP2 = a.HasSP3 = a.HasSP4 = false;
@@ -124,7 +124,7 @@ bool IsWOW64() {
 
 void InitAppVars() {
     TraceScope scope(Trace(), "InitApp - InitAppVars");
-    TAppData& a = AppData;
+    TAppData& a = AppData();
     std::string program = ThePc().os->ProgramPath();
     a.ProductName = Str("Param_ProductName");
     a.PathExe = ExtractFilePath(program);
@@ -159,10 +159,10 @@ void InitVersion() {
         Trace().Warning("No version resource");
         v = FileVersion{};
     }
-    AppData.VersionMajor = std::to_string(v.major);
-    AppData.VersionMinor = std::to_string(v.minor);
-    AppData.VersionRelease = std::to_string(v.release);
-    AppData.VersionBuild = std::to_string(v.build);
+    AppData().VersionMajor = std::to_string(v.major);
+    AppData().VersionMinor = std::to_string(v.minor);
+    AppData().VersionRelease = std::to_string(v.release);
+    AppData().VersionBuild = std::to_string(v.build);
 }
 
 void initReg() {
@@ -170,15 +170,15 @@ void initReg() {
     TRegistryEnhanced& reg = Main().RegAccess;
     TAccess saved = reg.Access;
     reg.Access = TAccess::kWrite;
-    if (AppData.IsNT) {
+    if (AppData().IsNT) {
         reg.RootKey = TRootKey::hkCurrentUser;
         Trace().Send("WriteRegistryData - RootKey := hkCurrentUser");
     } else {
         reg.RootKey = TRootKey::hkLocalMachine;
     }
-    reg.Key = AppData.RegKeyProduct;
-    reg.WriteValue("Version", std::string(AppData.VersionMajor + "." + AppData.VersionMinor + "." +
-                                          AppData.VersionRelease + "." + AppData.VersionBuild));
+    reg.Key = AppData().RegKeyProduct;
+    reg.WriteValue("Version", std::string(AppData().VersionMajor + "." + AppData().VersionMinor + "." +
+                                          AppData().VersionRelease + "." + AppData().VersionBuild));
     reg.Access = saved;
 }
 
@@ -188,20 +188,20 @@ void Init_nP() {
     TAccess saved = reg.Access;
     reg.Access = TAccess::kRead;
     reg.RootKey = TRootKey::hkLocalMachine;
-    reg.Key = AppData.RegKeyBase;
+    reg.Key = AppData().RegKeyBase;
     std::string mode = VariantToText(reg.ReadValue("Player Mode"));
     reg.Access = saved;
     if (SameText(mode, "1P")) {
-        AppData.PlayerMode = kPlayer2P;
+        AppData().PlayerMode = kPlayer2P;
         Trace().Warning("Force 1P Mode en 2P Mode");
     } else if (SameText(mode, "2P")) {
-        AppData.PlayerMode = kPlayer2P;
+        AppData().PlayerMode = kPlayer2P;
     } else if (SameText(mode, "3P")) {
-        AppData.PlayerMode = kPlayer3P;
+        AppData().PlayerMode = kPlayer3P;
     } else {
-        AppData.PlayerMode = kPlayerNone;
+        AppData().PlayerMode = kPlayerNone;
     }
-    switch (AppData.PlayerMode) {
+    switch (AppData().PlayerMode) {
         case kPlayer2P: Trace().Send("Player Mode = 2P"); break;
         case kPlayer3P: Trace().Send("Player Mode = 3P"); break;
         default: Trace().Send("Player Mode = NONE"); break;
@@ -223,11 +223,11 @@ void InitAppl() {
 
 void InitStrings() {
     TraceScope scope(Trace(), "InitApp - InitStrings");
-    Application.SetTitle(AppData.ProductName);
+    Application.SetTitle(AppData().ProductName);
     ui::Label& label = *Main().LVersion;
     if (SameText(Str("Param_Show_Version"), "True")) {
-        label.SetCaption(label.Caption() + " " + AppData.VersionMajor + "." + AppData.VersionMinor + "." +
-                         AppData.VersionRelease + " [" + AppData.VersionBuild + "]");
+        label.SetCaption(label.Caption() + " " + AppData().VersionMajor + "." + AppData().VersionMinor + "." +
+                         AppData().VersionRelease + " [" + AppData().VersionBuild + "]");
     } else {
         label.SetCaption("");
     }
@@ -244,7 +244,7 @@ std::string TraceLogPath() {
 void ActivateTracer() {
     TraceScope scope(Trace(), "InitApp - ActivateTracer");
     std::string active = Str("Active_Tracer");
-    bool wanted = SameText(active, "yes") || SameText(active, "true") || AppData.TestMode;
+    bool wanted = SameText(active, "yes") || SameText(active, "true") || AppData().TestMode;
     std::string path;
     if (wanted) {
         RegKey key;

@@ -150,7 +150,7 @@ void TFormWZ::FormCreate() {
         }
         if (SameText(params[i], "-Test") || SameText(params[i], "-t")) {
             CSGO.Send("Dectection : TEST MODE");
-            AppData.TestMode = true;
+            AppData().TestMode = true;
         }
     }
     // 2.
@@ -171,7 +171,7 @@ void TFormWZ::FormCreate() {
     // 5.
     StartMode();
     // 6.
-    if (!IsUserAdmin() && !AppData.ForceAdmin) {
+    if (!IsUserAdmin() && !AppData().ForceAdmin) {
         CSGO.Send("Current User = NOT Admin");
         ShowDialog("", Strings.GetConfigString("UserNT_NotAdminMsg"), kDialogWarning, true);
         Application.Terminate();
@@ -195,16 +195,16 @@ void TFormWZ::FormCreate() {
     // 9.
     TimerReadyToStart.SetEnabled(true);
     // 10.
-    AppData.FormOnTop = false;
+    AppData().FormOnTop = false;
 }
 
 void TFormWZ::StartMode() {
     TraceScope scope(CSGO, "Main - StartMode");
-    AppData.TestMode = false;
-    AppData.ForceAdmin = false;
-    AppData.EthernetChosen = false;
-    AppData.ForceNDIS = false;
-    AppData.ForceWEP = false;
+    AppData().TestMode = false;
+    AppData().ForceAdmin = false;
+    AppData().EthernetChosen = false;
+    AppData().ForceNDIS = false;
+    AppData().ForceWEP = false;
     // The push-button road starts on when the WPS COM server is registered.
     TRegistryEnhanced probe;
     probe.RootKey = TRootKey::hkClassesRoot;
@@ -212,37 +212,37 @@ void TFormWZ::StartMode() {
     probe.Key = "CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}";
     platform::RegKey key;
     // A system key: the native view, where the COM classes this program can create are registered.
-    AppData.JumpStartMode =
+    AppData().JumpStartMode =
         ThePc().registry->OpenKey(platform::Hive::ClassesRoot, probe.Key, platform::RegAccess::Read, false, &key,
                                   platform::RegView::Native) == platform::kErrorSuccess;
-    if (AppData.JumpStartMode) ThePc().registry->CloseKey(key);
+    if (AppData().JumpStartMode) ThePc().registry->CloseKey(key);
 
     std::vector<std::string> params = ThePc().os->Parameters();
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string& p = params[i];
         CSGO.Send("Params n°" + std::to_string(i) + " = " + p);
         if (SameText(p, "-ForceAdmin")) {
-            AppData.ForceAdmin = true;
+            AppData().ForceAdmin = true;
             CSGO.Send("Dectection : ForceAdmin MODE");
         } else if (SameText(p, "-Test") || SameText(p, "-t")) {
-            AppData.TestMode = true;
+            AppData().TestMode = true;
             CSGO.Send("Dectection : TEST MODE");
         } else if (SameText(p, "-noJS")) {
-            AppData.JumpStartMode = false;
+            AppData().JumpStartMode = false;
             CSGO.Send("Dectection : NO JumpStart Mode");
         } else if (SameText(p, "-WEP")) {
-            AppData.ForceWEP = true;
+            AppData().ForceWEP = true;
             CSGO.Send("Dectection : Force WEP Mode");
         } else if (SameText(p, "-NDIS")) {
-            AppData.ForceNDIS = true;
+            AppData().ForceNDIS = true;
             CSGO.Send("Dectection : Force NDIS Mode");
         }
     }
-    CSGO.Send("TestMode", AppData.TestMode);
-    CSGO.Send("ForceAdmin", AppData.ForceAdmin);
-    CSGO.Send("JumpStartMode", AppData.JumpStartMode);
-    CSGO.Send("ForceWEP", AppData.ForceWEP);
-    CSGO.Send("ForceNDIS", AppData.ForceNDIS);
+    CSGO.Send("TestMode", AppData().TestMode);
+    CSGO.Send("ForceAdmin", AppData().ForceAdmin);
+    CSGO.Send("JumpStartMode", AppData().JumpStartMode);
+    CSGO.Send("ForceWEP", AppData().ForceWEP);
+    CSGO.Send("ForceNDIS", AppData().ForceNDIS);
     CSGO.Send("Dongle   Backup", DongleBackup());
     CSGO.Send("Dongle   Mode", DongleMode());
     CSGO.Send("Ethernet Mode", EthernetMode());
@@ -260,9 +260,9 @@ void TFormWZ::TimerReadyToStartTimer() {
     InitLanguage();
     InitStrings();
     // 5.
-    if (AppData.JumpStartMode) {
-        AppData.JumpStartMode = AppData.IsXPSP2Plus || ThePc().os->Version().major > 5;
-        CSGO.Send("JUMPSTART Activation?", AppData.JumpStartMode);
+    if (AppData().JumpStartMode) {
+        AppData().JumpStartMode = AppData().IsXPSP2Plus || ThePc().os->Version().major > 5;
+        CSGO.Send("JUMPSTART Activation?", AppData().JumpStartMode);
     }
     // 6.
     FrameManager->GOFrame("Page_Welcome", false, true, true, false, false);
@@ -274,7 +274,7 @@ void TFormWZ::TimerReadyToStartTimer() {
 void TFormWZ::FormActivate() {
     if (FirstActivation) {
         CSGO.Send("First Activation");
-        if (AppData.FormOnTop) {
+        if (AppData().FormOnTop) {
             SetStayOnTop(true);
             BringToFrontNoActivate();
         }

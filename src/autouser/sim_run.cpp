@@ -7,6 +7,7 @@
 #include "platform/pc.h"
 #include "app/program.h"
 #include "sim/sim_pc.h"
+#include "shell/session.h"
 #include "autouser/automatic_user.h"
 #include "ui/ui_host.h"
 
@@ -44,6 +45,9 @@ SimRunResult RunOnWorld(const SimRunOptions& options) {
 
     SimRunResult result;
     {
+        // The run's state; it ends after the automatic user, while the UI host and the PC are still there.
+        shell::Session session;
+        if (options.prepare) options.prepare();
         AutomaticUser user(pc, std::move(user_options));
         CallbackListener callback(options.on_event);
         if (options.on_event) user.AddListener(&callback);

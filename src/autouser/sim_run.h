@@ -1,6 +1,7 @@
 #pragma once
 // A whole run of wizconnect on a world, headless, in virtual time, with the
-// automatic user: what tools/wizsim does, callable from tests.
+// automatic user: what tools/wizsim does, callable from tests. The run has a
+// session of its own.
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -21,6 +22,8 @@ struct SimRunOptions {
     bool json = false;
     // Told of every event while the program runs (a test may look at the live program then).
     std::function<void(const Event&)> on_event;
+    // Runs in the run's session before the program starts (a test puts its stand-in modules there).
+    std::function<void()> prepare;
 };
 
 inline constexpr int kRunEnded = 0;    // the program ended by itself

@@ -3,8 +3,7 @@
 namespace wiz::box {
 
 shell::ModuleSlot<BoxStatusReader>& BoxStatusReaderSlot() {
-    static shell::ModuleSlot<BoxStatusReader> slot;
-    return slot;
+    return shell::SessionSlot<BoxStatusReader>(shell::SlotEnd::BoxStatusReader);
 }
 
 }  // namespace wiz::box

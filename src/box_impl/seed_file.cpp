@@ -9,7 +9,7 @@ namespace wiz::box {
 std::string ReadSeedFile(const std::string& name) {
     platform::FileSystem* files = ThePc().files;
     if (!files) return {};
-    std::string folder = shell::AppData.PathExe;
+    std::string folder = shell::AppData().PathExe;
     if (folder.empty() && ThePc().os) folder = ExtractFilePath(ThePc().os->ProgramPath());
     std::string path = folder + name;
     if (!files->FileExists(path)) return {};

@@ -26,7 +26,7 @@ void FinishingActions(TFm_Frame_Manager& m, int from) {
     }
     if (from <= 2) RemoveResumeShortcut(m);
     if (from <= 3 && SameText(Str(m, "Param_Launch_VQA"), "True")) {
-        std::string path = AppData.PathExe + Str(m, "Param_VQA_Path") + Str(m, "Param_VQA_EXE");
+        std::string path = AppData().PathExe + Str(m, "Param_VQA_Path") + Str(m, "Param_VQA_EXE");
         std::string line = "Launch VQA : " + path + " " + Str(m, "Param_VQA_CL");
         CodeSite.Send(line);
         if (ThePc().files->FileExists(path)) {
@@ -38,7 +38,7 @@ void FinishingActions(TFm_Frame_Manager& m, int from) {
     }
     if (from <= 4 && wifi::WiFiManagerSlot()) {
         if (wifi::WiFiManagerSlot()->SkyletNeeded() && SameText(Str(m, "Param_Launch_SL"), "True")) {
-            std::string path = AppData.PathExe + Str(m, "Param_SL_Path") + Str(m, "Param_SL_EXE");
+            std::string path = AppData().PathExe + Str(m, "Param_SL_Path") + Str(m, "Param_SL_EXE");
             std::string line = "Launch SL : " + path + " " + Str(m, "Param_SL_CL");
             CodeSite.Send(line);
             if (ThePc().files->FileExists(path)) {
@@ -63,8 +63,8 @@ bool DeleteDesktopShortcut(TFm_Frame_Manager& m, const std::string& name) {
     platform::Registry& reg = *ThePc().registry;
     platform::RegKey key;
     std::string folder;
-    platform::Hive hive = AppData.IsVista ? platform::Hive::LocalMachine : platform::Hive::CurrentUser;
-    const char* value_name = AppData.IsVista ? "Common Desktop" : "Desktop";
+    platform::Hive hive = AppData().IsVista ? platform::Hive::LocalMachine : platform::Hive::CurrentUser;
+    const char* value_name = AppData().IsVista ? "Common Desktop" : "Desktop";
     if (reg.OpenKey(hive, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
                     platform::RegAccess::Read, false, &key) == platform::kErrorSuccess) {
         platform::RegValue v;

@@ -5,8 +5,8 @@
 namespace wiz::pages {
 
 void TakeKeyRoad(TraceChannel& trace) {
-    if (!shell::AppData.JumpStartMode) return;
-    shell::AppData.JumpStartMode = false;
+    if (!shell::AppData().JumpStartMode) return;
+    shell::AppData().JumpStartMode = false;
     trace.Warning("JumpStartMode off : the key road is taken");
 }
 

@@ -20,7 +20,7 @@ TFm_1p::TFm_1p() : wizard::TFm_Page("Fm_1p", "1p", "Frame_1p", "TFm_1p") {
 
 void TFm_1p::DoOnBeforeDisplay(ui::Control* sender) {
     wizard::TFm_Page::DoOnBeforeDisplay(sender);
-    switch (AppData.PlayerMode) {
+    switch (AppData().PlayerMode) {
         case shell::kPlayer1P: HTML_Text->SetCaption(Str("Text_1P")); break;
         case shell::kPlayer2P: HTML_Text->SetCaption(Str("Text_2P1P")); break;
         case shell::kPlayer3P: HTML_Text->SetCaption(Str("Text_3P1P")); break;

@@ -88,7 +88,7 @@ TFm_Check::TFm_Check() : wizard::TFm_Page("Fm_Check", "Check", "Frame_Check", "T
 }
 
 std::uint32_t TFm_Check::Wait4WiFiDelay() const {
-    const char* key = shell::AppData.IsVista ? "Param_Delay_Wait4WiFi_Vista_Sec" : "Param_Delay_Wait4WiFi_XP_Sec";
+    const char* key = shell::AppData().IsVista ? "Param_Delay_Wait4WiFi_Vista_Sec" : "Param_Delay_Wait4WiFi_XP_Sec";
     std::int32_t sec = StrToIntDef(Str(key), kDefaultWait4WiFiSec);
     // A day at most; a negative delay makes a single attempt.
     if (sec < 0) sec = 0;
@@ -98,7 +98,7 @@ std::uint32_t TFm_Check::Wait4WiFiDelay() const {
 
 bool TFm_Check::CanEnter() {
     TraceScope scope(CodeSite, "Frame Check - CanEnter");
-    if (shell::AppData.EthernetChosen) {
+    if (shell::AppData().EthernetChosen) {
         CodeSite.Send("NONE Process Wait4WiFi (Ethernet)");
         return true;
     }

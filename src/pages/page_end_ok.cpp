@@ -22,13 +22,13 @@ bool TFm_End_OK::AssistantAvailable() const {
     if (!m) return false;
     const shell::LangTable& t = m->LangLinked;
     if (!SameText(t.GetConfigString("Param_Launch_VQA"), "True")) return false;
-    std::string path = AppData.PathExe + t.GetConfigString("Param_VQA_Path") + t.GetConfigString("Param_VQA_EXE");
+    std::string path = AppData().PathExe + t.GetConfigString("Param_VQA_Path") + t.GetConfigString("Param_VQA_EXE");
     return ThePc().files->FileExists(path);
 }
 
 void TFm_End_OK::DoOnBeforeDisplay(ui::Control* sender) {
     wizard::TFm_Page::DoOnBeforeDisplay(sender);
-    const char* road = AppData.JumpStartMode ? "JumpStart" : AppData.EthernetChosen ? "Ethernet" : "Wep";
+    const char* road = AppData().JumpStartMode ? "JumpStart" : AppData().EthernetChosen ? "Ethernet" : "Wep";
     bool vqa = AssistantAvailable();
     CodeSite.Send("VQA Available", vqa);
     std::string title = Str(std::string("Title_") + road);

@@ -71,7 +71,7 @@ void TFm_Eth_DeviceSelector::NoDevice() {
 void TFm_Eth_DeviceSelector::GoByPlayerMode() {
     wizard::TFm_Frame_Manager* m = Manager();
     if (!m) return;
-    switch (shell::AppData.PlayerMode) {
+    switch (shell::AppData().PlayerMode) {
         case shell::kPlayerNone: m->GOFrame("Page_Check", false, true, false, false, false); break;
         case shell::kPlayer1P: m->GOFrame("Page_1P", false, true, true, false, false); break;
         case shell::kPlayer2P:
@@ -86,7 +86,7 @@ void TFm_Eth_DeviceSelector::StopSkylet() {
     // Only a program of the program's folder is started: the setting names a file, not a path.
     std::string file = ExtractFileName(name);
     if (!file.empty() && file.find('"') == std::string::npos && shell::ProcessExists(name)) {
-        std::string command = "\"" + shell::AppData.PathExe + file + "\" -q";
+        std::string command = "\"" + shell::AppData().PathExe + file + "\" -q";
         CodeSite.Send("Skylet Process Detected => Stop : " + command);
         shell::RunAndWait(command, platform::kSwShowNormal);
     } else {

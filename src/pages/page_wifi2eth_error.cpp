@@ -44,7 +44,7 @@ void TFm_WiFi2Eth_Error::DoOnBeforeDisplay(ui::Control* sender) {
 
 void TFm_WiFi2Eth_Error::BGo2EthClick() {
     TraceScope scope(CodeSite, "Frame WiFi2Eth_Error - BGo2EthClick");
-    shell::AppData.EthernetChosen = true;
+    shell::AppData().EthernetChosen = true;
     if (Manager()) Manager()->GOFrame("Page_Eth_Info", true, true, true, false, true);
 }
 

@@ -34,7 +34,7 @@ TFm_WiFi_APSelector::TFm_WiFi_APSelector()
 
 bool TFm_WiFi_APSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanEnter");
-    CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
+    CodeSite.Send("JumpStartMode", AppData().JumpStartMode);
     if (!shell::Show_FormWait(Str("Msg_Wait_EnumAP"))) {
         shell::Close_FormWait();
         return false;  // the program is ending
@@ -77,7 +77,7 @@ bool TFm_WiFi_APSelector::KeyRoadEnter() {
 void TFm_WiFi_APSelector::DoOnBeforeDisplay(ui::Control* sender) {
     wizard::TFm_Page::DoOnBeforeDisplay(sender);
     Img_Find_SSID->SetVisible(true);
-    if (AppData.JumpStartMode) {
+    if (AppData().JumpStartMode) {
         HTML_Text->SetCaption(Str("Title_JumpStart"));
         HTMDetail->SetCaption(Str("Text_JumpStart"));
         LoadPicture(*Img_Find_SSID, "SSID_WPS", "SSID_WPS");

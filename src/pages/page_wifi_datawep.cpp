@@ -119,7 +119,7 @@ void TFm_WiFi_DataWep::WepFieldKeyPress(ui::Control& sender, char32_t& key) {
         }
         return;
     }
-    if (!AppData.ForceWEP) return;
+    if (!AppData().ForceWEP) return;
     if (!WepCharAllowed(key)) {
         key = 0;
         ui::Beep();
@@ -135,7 +135,7 @@ bool TFm_WiFi_DataWep::RefuseWep(const char* message_key) {
 
 bool TFm_WiFi_DataWep::CheckFields() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CheckFields");
-    if (AppData.ForceWEP) {
+    if (AppData().ForceWEP) {
         CodeSite.Send("Key Type = WEP");
         Wep1->SetMaxLength(kWepMaxLength);
         Wep1b->SetMaxLength(kWepMaxLength);

@@ -37,7 +37,7 @@ TFm_WiFi_DeviceSelector::TFm_WiFi_DeviceSelector()
 
 bool TFm_WiFi_DeviceSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanEnter");
-    CodeSite.Send("JumpStartMode", AppData.JumpStartMode);
+    CodeSite.Send("JumpStartMode", AppData().JumpStartMode);
     // The service check and the driver date check (push-button road on a
     // system that can run it) come here, before the adapters are listed.
     if (!shell::Show_FormWait(Str("Msg_Wait_EnumDevice"))) {

@@ -33,7 +33,7 @@ void TFm_WiFi_Warning_Secu::DoOnBeforeDisplay(ui::Control* sender) {
 
 void TFm_WiFi_Warning_Secu::BRestartEasyWiFiClick() {
     TraceScope scope(CodeSite, "Frame WiFi_Warning_Secu - BRestartEasyWiFiClick");
-    shell::AppData.JumpStartMode = true;
+    shell::AppData().JumpStartMode = true;
     if (!shell::Show_FormWait(Str("Msg_Wait_RefreshDevice"))) {
         shell::Close_FormWait();
         return;  // the program is ending

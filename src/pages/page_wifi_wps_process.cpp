@@ -103,7 +103,7 @@ void TFm_WiFi_WPS_Process::RegistrationStepTimerTimer() {
     engine->Create_WPS_Profile();
     shell::Close_FormWait();
     if (!m) return;
-    switch (AppData.PlayerMode) {
+    switch (AppData().PlayerMode) {
         case shell::kPlayerNone: m->GOFrame("Page_Check", false, true, false, false, false); break;
         case shell::kPlayer1P: m->GOFrame("Page_1P", false, true, true, false, false); break;
         case shell::kPlayer2P:

@@ -24,7 +24,7 @@ int KeyAdapters() { return wifi::WiFiManagerSlot() ? wifi::WiFiManagerSlot()->Nb
 }  // namespace
 
 std::optional<GoRequest> PlayerModeRoute() {
-    switch (AppData.PlayerMode) {
+    switch (AppData().PlayerMode) {
         case shell::kPlayerNone: return To("Page_Check", 0, 1, 0, 0, 0);
         case shell::kPlayer2P:
         case shell::kPlayer3P: return To("Page_2P", 0, 1, 1, 0, 0);
@@ -36,15 +36,15 @@ std::optional<GoRequest> NextRoute(const std::string& page) {
     if (page == "Page_Welcome") return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 0);
     if (page == "Page_WiFi_Device_Selector") return To("Page_WiFi_APSelector", 1, 0, 1, 0, 0);
     if (page == "Page_WiFi_APSelector")
-        return To(AppData.JumpStartMode ? "Page_WiFi_WPS_Process" : "Page_WiFi_DataWep", 1, 0, 1, 0, 0);
+        return To(AppData().JumpStartMode ? "Page_WiFi_WPS_Process" : "Page_WiFi_DataWep", 1, 0, 1, 0, 0);
     if (page == "Page_WiFi_Warning_Secu") return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 0);
     if (page == "Page_WiFi_DataWep") return PlayerModeRoute();
     if (page == "Page_WiFi2Eth_Error") return To("Page_WiFi_SSID_Error", 0, 0, 1, 1, 1);
     if (page == "Page_Eth_Info") return To("Page_Eth_DeviceSelector", 0, 1, 1, 0, 0);
     if (page == "Page_Eth_DeviceSelector") return PlayerModeRoute();
     if (page == "Page_2P") {
-        if (AppData.PlayerMode == shell::kPlayer2P) return To("Page_Check", 0, 1, 0, 0, 0);
-        if (AppData.PlayerMode == shell::kPlayer3P) return To("Page_3P", 0, 1, 1, 0, 0);
+        if (AppData().PlayerMode == shell::kPlayer2P) return To("Page_Check", 0, 1, 0, 0, 0);
+        if (AppData().PlayerMode == shell::kPlayer3P) return To("Page_3P", 0, 1, 1, 0, 0);
         return std::nullopt;
     }
     if (page == "Page_3P") return To("Page_Check", 0, 1, 0, 0, 0);
@@ -55,7 +55,7 @@ std::optional<GoRequest> NextRoute(const std::string& page) {
 std::optional<GoRequest> PrevRoute(const std::string& page) {
     if (page == "Page_WiFi_APSelector" || page == "Page_WiFi_Device_Selector") return To("Page_Welcome", 0, 1, 1, 0, 1);
     if (page == "Page_WiFi_WPS_Process") {
-        if (AppData.JumpStartMode) {
+        if (AppData().JumpStartMode) {
             if (WpsNetworks() >= 2) return To("Page_WiFi_APSelector", 1, 1, 1, 0, 0);
             if (WpsAdapters() >= 2) return To("Page_WiFi_Device_Selector", 1, 0, 1, 0, 0);
             return To("Page_Welcome", 0, 1, 1, 0, 0);
@@ -75,7 +75,7 @@ std::optional<GoRequest> PrevRoute(const std::string& page) {
 
 std::optional<GoRequest> NextClicked(const std::string& page) {
     // Next from the WPS failure page leaves the push-button road.
-    if (page == "Page_WiFi_Warning_Secu") AppData.JumpStartMode = false;
+    if (page == "Page_WiFi_Warning_Secu") AppData().JumpStartMode = false;
     return NextRoute(page);
 }
 

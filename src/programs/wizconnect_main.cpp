@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "program_support.h"
+#include "shell/session.h"
 #include "ui/ui_host.h"
 #include "win32/ui/win32_host.h"
 #include "win32/win_pc.h"
@@ -18,6 +19,8 @@ int Run() {
     struct Uninstall {
         ~Uninstall() { ui::InstallHost(nullptr); }
     } uninstall;
+    // The run's state; it ends while the UI host and the PC are still there.
+    shell::Session session;
     return app::RunWizconnect();
 }
 

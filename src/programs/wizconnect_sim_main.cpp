@@ -20,6 +20,7 @@
 #include "page_screenshots.h"
 #include "platform/pc.h"
 #include "program_support.h"
+#include "shell/session.h"
 #include "sim/sim_pc.h"
 #include "ui/ui_host.h"
 #include "win32/platform/wide_text.h"
@@ -61,6 +62,12 @@ int Run() {
 
     win32::Win32Host host(loop);
     ui::InstallHost(&host);
+    struct Uninstall {
+        ~Uninstall() { ui::InstallHost(nullptr); }
+    } uninstall;
+    // The run's state; it ends after the automatic user and the screenshots,
+    // while the UI host and the PC are still there.
+    shell::Session session;
     std::unique_ptr<PageScreenshots> shots;
     std::string folder;
     if (EnvVar(L"WIZCONNECT_SCREENSHOTS", &folder)) shots = std::make_unique<PageScreenshots>(host, folder);
@@ -78,15 +85,6 @@ int Run() {
         user = autouser::AttachAutomaticUser(*sim_pc, *transcript, false, world_text, std::move(script));
     }
 
-    struct Uninstall {
-        std::unique_ptr<autouser::AutomaticUser>& user;
-        std::unique_ptr<PageScreenshots>& shots;
-        ~Uninstall() {
-            user.reset();
-            shots.reset();
-            ui::InstallHost(nullptr);
-        }
-    } uninstall{user, shots};
     int code = app::RunWizconnect();
     if (user) user->ProgramEnded(code);
     return code;

@@ -1,7 +1,9 @@
 #include "shell/app_data.h"
 
+#include "shell/session.h"
+
 namespace wiz::shell {
 
-TAppData AppData;
+TAppData& AppData() { return CurrentSession().app_data; }
 
 }  // namespace wiz::shell

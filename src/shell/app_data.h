@@ -1,6 +1,6 @@
 #pragma once
-// The application state record: one global instance, zero at load, filled
-// at start-up and read everywhere.
+// The application state record: the session's (shell/session.h), zero when
+// the session starts, filled at start-up and read everywhere.
 #include <cstdint>
 #include <string>
 
@@ -49,7 +49,8 @@ struct TAppData {
     bool ForceNDIS = false;
 };
 
-extern TAppData AppData;
+// The current session's record.
+TAppData& AppData();
 
 // Player modes.
 inline constexpr std::uint8_t kPlayerNone = 0;

@@ -1,20 +1,18 @@
 #pragma once
-// The application object: its title (the taskbar text) and the request to end.
+// The application object: its title (the taskbar text, kept by the session)
+// and the request to end.
 #include <string>
 
 namespace wiz::shell {
 
 class TApplication {
 public:
-    const std::string& Title() const { return title_; }
+    const std::string& Title() const;
     // Also the UI's application title (the taskbar button's text before Vista).
     void SetTitle(const std::string& title);
     // Ends the message loop and every modal loop.
     void Terminate();
     bool Terminated() const;
-
-private:
-    std::string title_;
 };
 
 extern TApplication Application;

@@ -31,9 +31,9 @@ TraceChannel& Trace() {
 // "major.minor.release.build" of the program, read from the file when start-up
 // had not read it yet.
 std::string VersionText() {
-    if (!AppData.VersionMajor.empty())
-        return AppData.VersionMajor + "." + AppData.VersionMinor + "." + AppData.VersionRelease + "." +
-               AppData.VersionBuild;
+    if (!AppData().VersionMajor.empty())
+        return AppData().VersionMajor + "." + AppData().VersionMinor + "." + AppData().VersionRelease + "." +
+               AppData().VersionBuild;
     platform::FileVersion v;
     if (ThePc().os) ThePc().os->GetFileVersion(ThePc().os->ProgramPath(), &v);
     return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.release) + "." +
@@ -41,7 +41,7 @@ std::string VersionText() {
 }
 
 std::string ProductName() {
-    if (!AppData.ProductName.empty()) return AppData.ProductName;
+    if (!AppData().ProductName.empty()) return AppData().ProductName;
     if (MainWindow().strings) return MainString("Param_ProductName");
     return "wizconnect";
 }
@@ -113,7 +113,7 @@ void ShowErrorDialog(const TCrashReport& report, const std::string& path) {
 }  // namespace
 
 void EurekaLogExceptionNotify(TCrashReport& report) {
-    if (!AppData.TestMode) {
+    if (!AppData().TestMode) {
         report.show_dialog = false;
         report.send_mail = false;
         return;
@@ -129,9 +129,9 @@ void EurekaLogExceptionNotify(TCrashReport& report) {
 
 std::string CrashReportPath() {
     platform::FileSystem& files = *ThePc().files;
-    if (!AppData.AppDataDir.empty() && files.DirectoryExists(AppData.AppDataDir))
-        return AppData.AppDataDir + "\\" + kCrashReportFileName;
-    std::string folder = AppData.PathExe.empty() ? ExtractFilePath(ThePc().os->ProgramPath()) : AppData.PathExe;
+    if (!AppData().AppDataDir.empty() && files.DirectoryExists(AppData().AppDataDir))
+        return AppData().AppDataDir + "\\" + kCrashReportFileName;
+    std::string folder = AppData().PathExe.empty() ? ExtractFilePath(ThePc().os->ProgramPath()) : AppData().PathExe;
     return folder + kCrashReportFileName;
 }
 
@@ -140,7 +140,7 @@ std::string FormatCrashReport(const TCrashReport& report) {
         "==== Unhandled error, " + Now() + " ====",
         "Application: " + ProductName(),
         "Version: " + VersionText(),
-        std::string("Test mode: ") + (AppData.TestMode ? "yes" : "no"),
+        std::string("Test mode: ") + (AppData().TestMode ? "yes" : "no"),
         "Where: " + report.where,
     };
     bool first = true;

@@ -7,22 +7,18 @@
 #include "base/text.h"
 #include "platform/pc.h"
 #include "shell/main_window_links.h"
+#include "shell/session.h"
 #include "shell/skin.h"
 
 namespace wiz::shell {
 
-ui::Form*& DialerSlot() {
-    static ui::Form* slot = nullptr;
-    return slot;
-}
+ui::Form*& DialerSlot() { return CurrentSession().open_dialer; }
 
-// Owns the windows: the open one and those closed but not freed yet.
+// Owns the windows, in the session: the open one and those closed but not freed yet.
 struct DialerOwner {
-    static std::vector<std::unique_ptr<TFrmDialer>>& All() {
-        static std::vector<std::unique_ptr<TFrmDialer>> all;
-        return all;
-    }
+    static std::vector<std::unique_ptr<TFrmDialer>>& All() { return CurrentSession().dialers; }
     static TFrmDialer* Make() {
+        // Numbered across sessions: a window's freeing, posted to the loop, never meets another's.
         static std::uint64_t serial = 0;
         All().push_back(std::unique_ptr<TFrmDialer>(new TFrmDialer()));
         All().back()->serial_ = ++serial;

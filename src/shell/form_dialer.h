@@ -17,7 +17,8 @@ inline constexpr int kDialerStepDone = 0;
 inline constexpr int kDialerStepRunning = 1;
 inline constexpr int kDialerStepFailed = 2;
 
-// The connection-progress window while it exists (set by the window itself).
+// The connection-progress window while it exists (set by the window itself);
+// the session owns the windows.
 ui::Form*& DialerSlot();
 
 class TFrmDialer : public ui::Form {

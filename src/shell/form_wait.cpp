@@ -9,13 +9,15 @@
 #include "shell/lang_table.h"
 #include "shell/main_window_links.h"
 #include "shell/registry_enhanced.h"
+#include "shell/session.h"
 #include "ui/form.h"
 #include "shell/skin.h"
 
 namespace wiz::shell {
 
 namespace {
-std::unique_ptr<TFormWait> g_wait;
+// The session keeps the window.
+std::unique_ptr<TFormWait>& Window() { return CurrentSession().wait_window; }
 
 TraceChannel& Trace() {
     static TraceChannel fallback("Form_Wait", false);
@@ -23,7 +25,7 @@ TraceChannel& Trace() {
 }
 }  // namespace
 
-TFormWait* FormWait() { return g_wait.get(); }
+TFormWait* FormWait() { return Window().get(); }
 
 TFormWait::TFormWait() : ui::Form("FormWait", "Veuillez patienter...") {
     SetBounds(0, 0, 381, 154);
@@ -49,25 +51,27 @@ TFormWait::TFormWait() : ui::Form("FormWait", "Veuillez patienter...") {
 
 bool Show_FormWait(const std::string& html) {
     TraceScope scope(Trace(), "Form_Wait - Show_FormWait");
-    if (!g_wait) g_wait = std::make_unique<TFormWait>();
-    g_wait->SetShapeMask(ResourceBitmap("WaitShaper"));
-    g_wait->HTML_Text_Wait->SetCaption(html);
-    if (!g_wait->Visible()) {
-        g_wait->AnimBmp->SetInterval(100);
-        g_wait->ShowForm();
+    std::unique_ptr<TFormWait>& wait = Window();
+    if (!wait) wait = std::make_unique<TFormWait>();
+    wait->SetShapeMask(ResourceBitmap("WaitShaper"));
+    wait->HTML_Text_Wait->SetCaption(html);
+    if (!wait->Visible()) {
+        wait->AnimBmp->SetInterval(100);
+        wait->ShowForm();
     }
-    g_wait->BringToFrontNoActivate();
+    wait->BringToFrontNoActivate();
     Loop().ProcessMessages();
     return !Loop().Terminated();
 }
 
 void Close_FormWait() {
     TraceScope scope(Trace(), "Form_Wait - Close_FormWait");
-    if (!g_wait) return;
-    g_wait->AnimBmp->SetInterval(0);
-    g_wait->HideForm();
-    g_wait.reset();
-    if (AppData.FormOnTop && MainWindow().form) MainWindow().form->BringToFrontNoActivate();
+    std::unique_ptr<TFormWait>& wait = Window();
+    if (!wait) return;
+    wait->AnimBmp->SetInterval(0);
+    wait->HideForm();
+    wait.reset();
+    if (AppData().FormOnTop && MainWindow().form) MainWindow().form->BringToFrontNoActivate();
 }
 
 }  // namespace wiz::shell

@@ -24,7 +24,7 @@ std::string Str(const std::string& key) { return MainString(key); }
 
 void LoadGraph(ui::BitmapPtr& bitmap, const std::string& key, const std::string& resource) {
     TraceScope scope(Trace(), "InitApp - LoadGraph");
-    std::string path = AppData.PathExe + Str("Param_Default_Img_Dir") + "\\" + Str(key);
+    std::string path = AppData().PathExe + Str("Param_Default_Img_Dir") + "\\" + Str(key);
     if (ThePc().files->FileExists(path)) {
         Trace().Send("Load File Bitmap : " + path);
         std::string bytes;

@@ -3,7 +3,8 @@
 // exists: its string dispatcher (the message, wait and progress windows link
 // their tables to it), its string table, its trace object, its registry
 // helper and the form itself. The main window sets the links when it is
-// created and clears them when it goes; every link is null meanwhile.
+// created and clears them when it goes; every link is null meanwhile. The
+// links are the current session's (shell/session.h).
 #include <string>
 
 namespace wiz {

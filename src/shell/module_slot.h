@@ -12,8 +12,12 @@
 //   in a local, a module that others read in its ModuleSlot.
 // - Nobody else owns it; readers get a plain pointer for the call at hand
 //   and never keep it.
+// - The factories and slots are the current session's (shell/session.h): a
+//   new run starts with none installed and no module made.
 #include <functional>
 #include <memory>
+
+#include "shell/session.h"
 
 namespace wiz::shell {
 
@@ -28,10 +32,10 @@ public:
     static std::unique_ptr<Module> Create() { return Maker() ? Maker()() : nullptr; }
 
 private:
-    static Make& Maker() {
-        static Make make;
-        return make;
-    }
+    struct Installation {
+        Make make;
+    };
+    static Make& Maker() { return CurrentSession().Part<Installation>().make; }
 };
 
 // The module while its owner keeps it.
@@ -52,8 +56,27 @@ public:
     // Puts a module made elsewhere (tests).
     void Put(std::unique_ptr<Module> module) { module_ = std::move(module); }
 
+    ModuleSlot() = default;
+    // The slot is empty while the module's destructor runs.
+    ~ModuleSlot() { Reset(); }
+    ModuleSlot(const ModuleSlot&) = delete;
+    ModuleSlot& operator=(const ModuleSlot&) = delete;
+
 private:
     std::unique_ptr<Module> module_;
 };
+
+// The order in which a session that ends frees the modules still in its
+// slots, before its windows: the Wi-Fi manager (it closes the progress window
+// it drove), the WPS manager, then the box status reader, which lives for the
+// whole run.
+enum class SlotEnd { WiFiManager, WpsManager, BoxStatusReader };
+static_assert(static_cast<int>(SlotEnd::BoxStatusReader) < Session::kWindowsRank, "the modules end before the windows");
+
+// The current session's slot of the module, ending at its place in that order.
+template <class Module>
+ModuleSlot<Module>& SessionSlot(SlotEnd end) {
+    return CurrentSession().Part<ModuleSlot<Module>>(static_cast<int>(end));
+}
 
 }  // namespace wiz::shell

@@ -3,8 +3,7 @@
 namespace wiz::wifi {
 
 shell::ModuleSlot<WiFiManager>& WiFiManagerSlot() {
-    static shell::ModuleSlot<WiFiManager> slot;
-    return slot;
+    return shell::SessionSlot<WiFiManager>(shell::SlotEnd::WiFiManager);
 }
 
 void ReleaseWiFiManager() {

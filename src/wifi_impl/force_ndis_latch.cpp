@@ -1,13 +1,18 @@
 #include "wifi_impl/force_ndis_latch.h"
 
+#include "shell/session.h"
+
 namespace wiz::wifi {
 
 namespace {
-bool g_latch = false;
-}
+// The session keeps the latch: a new run starts with it unset.
+struct Latch {
+    bool set = false;
+};
+bool& Set() { return shell::CurrentSession().Part<Latch>().set; }
+}  // namespace
 
-bool ForceNDISLatch() { return g_latch; }
-void SetForceNDISLatch() { g_latch = true; }
-void ResetForceNDISLatch() { g_latch = false; }
+bool ForceNDISLatch() { return Set(); }
+void SetForceNDISLatch() { Set() = true; }
 
 }  // namespace wiz::wifi

@@ -1,5 +1,5 @@
 #pragma once
-// The tick counter of the manager's periodic update (AppData.Iteration):
+// The tick counter of the manager's periodic update (AppData().Iteration):
 // each tick increments it and names the work of that tick; the tick that
 // passes 60 sets it back to 1 after its checks. From 0 it takes the values
 // 1 to 61, then cycles through 2 to 61: the adapters are listed again on 23

@@ -91,12 +91,12 @@ void TDM_WiFi_Mgr_NG::ButtonsProtection(bool on) {
 // ---- Tray agent ----------------------------------------------------------------
 
 void TDM_WiFi_Mgr_NG::StopSkylet() {
-    std::string file = AppData.PathExe + Str("Param_Skylet_Exe");
+    std::string file = AppData().PathExe + Str("Param_Skylet_Exe");
     if (shell::RunProgram(file, "-q")) CodeSite.Send("StopSkylet", file);
 }
 
 void TDM_WiFi_Mgr_NG::StartSkylet() {
-    std::string file = AppData.PathExe + Str("Param_Skylet_Exe");
+    std::string file = AppData().PathExe + Str("Param_Skylet_Exe");
     if (shell::RunProgram(file, "")) CodeSite.Send("StartSkylet", file);
 }
 
@@ -105,13 +105,13 @@ void TDM_WiFi_Mgr_NG::StartSkylet() {
 void TDM_WiFi_Mgr_NG::Start_WiFiAPI() {
     RoutineTrace routine(CodeSite, life_.Watch(), "WiFi_Mgr_NG - Start_WiFiAPI");
     api_closed_ = false;
-    if (AppData.ForceNDIS) {
+    if (AppData().ForceNDIS) {
         SetForceNDISLatch();
         CodeSite.Warning("WiFi : FORCE NDIS Mode Driver !");
     }
     platform::WiFiLibrary& lib = WiFiLib();
     lib.SetLibraryOption(platform::kWiFiOptionDirectMode, ForceNDISLatch() ? 1 : 0);
-    bool recent = AppData.IsSeven || AppData.IsVista || AppData.IsXPSP2 || AppData.IsXPSP2Plus;
+    bool recent = AppData().IsSeven || AppData().IsVista || AppData().IsXPSP2 || AppData().IsXPSP2Plus;
     if (!recent || ForceNDISLatch()) {
         std::int32_t r = lib.InstallDriver(0);
         if (WiFiFailed(r)) {
@@ -141,7 +141,7 @@ void TDM_WiFi_Mgr_NG::Timer_AppReadyTimer() {
     CodeSite.Send("GetWIFIServiceStatus", static_cast<long long>(service));
     if (direct) {
         if (service == 1) lib.SetWIFIServiceStatus(0);
-        std::int32_t r = lib.SetStorageOptions(AppData.AppDataDir + "\\" + Str("Param_Profiles_FileName"), 0);
+        std::int32_t r = lib.SetStorageOptions(AppData().AppDataDir + "\\" + Str("Param_Profiles_FileName"), 0);
         if (WiFiFailed(r)) CodeSite.Error("SetStorageOptions = " + std::to_string(r));
     } else if (service == 0) {
         lib.SetWIFIServiceStatus(1);
@@ -232,7 +232,7 @@ void TDM_WiFi_Mgr_NG::ApplySelectionRule() {
     } else if (device_list_.size() == 1) {
         SetCurrWiFiDeviceIndex(0);
     } else if (shell::DongleMode()) {
-        std::string wanted = Str(AppData.IsVista ? "Param_Default_Device_Vista" : "Param_Default_Device");
+        std::string wanted = Str(AppData().IsVista ? "Param_Default_Device_Vista" : "Param_Default_Device");
         CodeSite.Send("Default USB Device", wanted);
         if (wanted.empty()) {
             SetCurrWiFiDeviceIndex(0);
@@ -299,7 +299,7 @@ void TDM_WiFi_Mgr_NG::RefreshAP(bool auto_scan) {
         CodeSite.Error("ERROR : EnumerateAvailableNetworks : #" + StatusHex(count));
         return;
     }
-    DefaultNetworkFilter filter = FilterFromTable(LangModule, AppData.ForceWEP, AppData.TestMode);
+    DefaultNetworkFilter filter = FilterFromTable(LangModule, AppData().ForceWEP, AppData().TestMode);
     for (std::int32_t i = 0; i < count; ++i) {
         std::string name;
         if (WiFiFailed(lib.GetAvailableNetworkName(lib_index, i, &name, platform::kWiFiTextSize))) {
@@ -344,7 +344,7 @@ int TDM_WiFi_Mgr_NG::WiFi_Initialize() {
 // ---- Periodic update ---------------------------------------------------------------
 
 void TDM_WiFi_Mgr_NG::Timer_GeneralUpdateTimer() {
-    switch (AdvanceIteration(AppData.Iteration)) {
+    switch (AdvanceIteration(AppData().Iteration)) {
         case TickWork::RefreshDevices: RefreshDeviceList(AdapterChoice::KeepSelected); break;
         case TickWork::RefreshNetworks: RefreshAP(WiFiLib().IsDirectWIFI() == 1); break;
         case TickWork::None: break;

@@ -160,7 +160,7 @@ bool TDM_WiFi_Mgr_NG::WiFi_Connection(TDHCPStatus& status) {
 
     // The filled document holds the key: a secret before anything touches it.
     CodeSite.Send("Profile SSID", selected_ap_);
-    std::string document = FillProfileTemplate(Str("Param_WiFI_XML_WPAPSK"), selected_ap_, selected_ap_, Profile.Key);
+    std::string document = FillProfileTemplate(Str("Param_WiFI_XML_WPAPSK"), selected_ap_, selected_ap_, Profile().Key);
     Secrets::Register(document);
     std::int32_t handle = lib.LoadTmpProfileFromString(document);
     std::int32_t stored = handle;

@@ -2,9 +2,6 @@
 
 namespace wiz::wps {
 
-shell::ModuleSlot<WpsManager>& WpsManagerSlot() {
-    static shell::ModuleSlot<WpsManager> slot;
-    return slot;
-}
+shell::ModuleSlot<WpsManager>& WpsManagerSlot() { return shell::SessionSlot<WpsManager>(shell::SlotEnd::WpsManager); }
 
 }  // namespace wiz::wps

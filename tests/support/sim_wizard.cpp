@@ -1,15 +1,7 @@
 #include "support/sim_wizard.h"
 
-#include "shell/app_data.h"
+#include "base/secrets.h"
 #include "shell/application.h"
-#include "box/box_status_reader.h"
-#include "netconfig/network_setup.h"
-#include "shell/form_dialer.h"
-#include "shell/main_window_links.h"
-#include "wifi_impl/force_ndis_latch.h"
-#include "wifi/profile.h"
-#include "wifi/wifi_manager.h"
-#include "wps/wps_manager.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::test {
@@ -35,26 +27,10 @@ wizard::TFm_Page& PageNamed(const std::string& name) {
     return *page;
 }
 
-void ResetGlobals() {
-    shell::AppData = shell::TAppData{};
-    shell::Application.SetTitle("");
-    wifi::WiFiManagerSlot().Reset();
-    wifi::ResetForceNDISLatch();
-    wifi::Profile = wifi::TProfile{};
-    wps::WpsManagerSlot().Reset();
-    box::BoxStatusReaderSlot().Reset();
-    wifi::WiFiManagerFactory::Install(nullptr);
-    wps::WpsManagerFactory::Install(nullptr);
-    box::BoxStatusReaderFactory::Install(nullptr);
-    netconfig::NetworkSetupFactory::Install(nullptr);
-    shell::DialerSlot() = nullptr;
-    shell::SetMainWindow({});
+SimWizard::SimWizard(const std::string& world_json) : session(std::make_unique<shell::Session>()) {
+    // The trace switch and the secrets are the process's, below any session.
     Secrets::Clear();
     TraceLog::SetEnabled(false);
-}
-
-SimWizard::SimWizard(const std::string& world_json) {
-    ResetGlobals();
     pc.LoadWorld(world_json);
     pc.Install();
     ui::InstallHost(&host);
@@ -64,10 +40,11 @@ SimWizard::SimWizard(const std::string& world_json) {
 
 SimWizard::~SimWizard() {
     main.reset();
+    session.reset();
     TraceLog::RemoveSink(&trace);
     TraceLog::SetEnabled(false);
+    Secrets::Clear();
     ui::InstallHost(nullptr);
-    ResetGlobals();
     InstallPc(Pc{});
 }
 
@@ -75,6 +52,12 @@ void SimWizard::Start() {
     main = std::make_unique<app::TFormWZ>();
     main->CSGO.SetEnabled(true);
     main->FormCreate();
+}
+
+void SimWizard::StartOnWelcomePage(std::uint64_t ms) {
+    Start();
+    main->CSGO.SetEnabled(true);
+    Advance(ms);
 }
 
 void SimWizard::Advance(std::uint64_t ms) { pc.VirtualLoop()->AdvanceBy(ms); }

@@ -1,12 +1,13 @@
 #pragma once
-// A simulated PC with the wizard on it, in virtual time, for tests: the
-// world, a headless UI, a trace sink, and the main window.
+// A simulated PC with the wizard on it, in virtual time, for tests: a run's
+// session, the world, a headless UI, a trace sink, and the main window.
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "base/trace.h"
 #include "app/main_form.h"
+#include "shell/session.h"
 #include "sim/sim_pc.h"
 #include "ui/ui_host.h"
 #include "wizard/frame_manager.h"
@@ -26,16 +27,15 @@ T& PageNamedAs(const std::string& name) {
     return *page;
 }
 
-// Clears every process-wide state the program keeps (application state,
-// slots, trace switches), as a fresh program start has it.
-void ResetGlobals();
-
 class SimWizard {
 public:
-    // `world_json` as a world file holds it ("{}" = the defaults).
+    // `world_json` as a world file holds it ("{}" = the defaults). Starts a
+    // session of its own, as a program run does.
     explicit SimWizard(const std::string& world_json = "{}");
+    // Ends the session (the main window first) while the UI host and the PC are still installed.
     ~SimWizard();
 
+    std::unique_ptr<shell::Session> session;
     sim::SimPc pc;
     ui::HeadlessHost host;
     MemoryTraceSink trace;
@@ -43,6 +43,9 @@ public:
 
     // Creates the main window and runs its creation handler.
     void Start();
+    // Starts, switches tracing on (as the tracer switch gives it, before the
+    // pages exist) and lets the start-up timer show the welcome page.
+    void StartOnWelcomePage(std::uint64_t ms = 500);
     // Runs every event due within `ms` virtual milliseconds.
     void Advance(std::uint64_t ms);
     bool Terminated() const;

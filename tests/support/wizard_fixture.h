@@ -1,7 +1,6 @@
 #pragma once
-// A wizard started on the simulated PC with the welcome page shown. The
-// slots the pages read (box status reader, network set-up) are cleared
-// before and after, as a fresh program start has them.
+// The wizard fixture: a wizard started on the simulated PC with the welcome
+// page shown, on a session of its own (a new start, a new session).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +10,6 @@
 #include <string>
 
 #include "base/path_utf8.h"
-#include "box/box_status_reader.h"
-#include "netconfig/network_setup.h"
 #include "pages/page_table.h"
 #include "support/sim_wizard.h"
 #include "wizard/frame_manager.h"
@@ -28,24 +25,15 @@ inline void PutFile(SimWizard& on, const std::string& windows_path, const std::s
 
 class WizardFixture : public ::testing::Test {
 protected:
-    WizardFixture() { ClearPageSlots(); }
-    ~WizardFixture() override {
-        w.reset();
-        ClearPageSlots();
-    }
-
-    static void ClearPageSlots() { test::ResetGlobals(); }
+    ~WizardFixture() override { w.reset(); }
 
     // Starts the program and lets its start-up timer show the welcome page;
-    // `setup` runs on the simulated PC before the program starts.
+    // `setup` runs on the simulated PC, in the new session, before the program starts.
     void StartWizard(const std::string& world_json = "{}", const std::function<void(SimWizard&)>& setup = {}) {
         w.reset();  // one simulated PC at a time
         w = std::make_unique<SimWizard>(world_json);
         if (setup) setup(*w);
-        w->Start();
-        // Tracing on, as the tracer switch gives it, before the pages exist.
-        w->main->CSGO.SetEnabled(true);
-        w->Advance(500);
+        w->StartOnWelcomePage();
         ASSERT_EQ(w->ActivePage(), "Page_Welcome");
     }
 

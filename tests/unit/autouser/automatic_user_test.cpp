@@ -17,7 +17,7 @@
 #include "wifi/wifi_manager.h"
 #include "autouser/automatic_user.h"
 #include "support/fake_modules.h"
-#include "support/sim_wizard.h"
+#include "support/wizard_fixture.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
 #include "wizard/frame_manager.h"
@@ -31,33 +31,19 @@ constexpr const char* kWorld = R"({
   "registry": {"HKEY_LOCAL_MACHINE\\Software\\Pellbox\\THD": {"Player Mode": "3P"}}
 })";
 
-class AutomaticUserTest : public ::testing::Test {
+class AutomaticUserTest : public test::WizardFixture {
 protected:
-    AutomaticUserTest() { ClearPageSlots(); }
-    ~AutomaticUserTest() override {
-        user.reset();
-        w.reset();
-        ClearPageSlots();
-    }
-    static void ClearPageSlots() { test::ResetGlobals(); }
+    // The user goes before the wizard it watches.
+    ~AutomaticUserTest() override { user.reset(); }
 
     // The wizard on its welcome page with the automatic user attached.
     void Start(const std::string& script = "", const std::string& world = kWorld) {
-        w = std::make_unique<test::SimWizard>(world);
+        user.reset();
         AutomaticUserOptions o;
         o.out = &out;
         o.profile = ProfileFromWorld(world);
         if (!script.empty()) o.script = ParseScript(script);
-        user = std::make_unique<AutomaticUser>(w->pc, std::move(o));
-        w->Start();
-        w->Advance(500);
-        ASSERT_EQ(w->ActivePage(), "Page_Welcome");
-    }
-    wizard::TFm_Frame_Manager& M() { return *wizard::FrameManager(); }
-    // The autopilot's next step comes after its pause: jump straight to a page meanwhile.
-    void Force(const char* page, bool prev, bool next, bool cancel, bool quit) {
-        M().GOFrame(page, prev, next, cancel, quit, true);
-        ASSERT_EQ(w->ActivePage(), page);
+        StartWizard(world, [&](test::SimWizard& on) { user = std::make_unique<AutomaticUser>(on.pc, std::move(o)); });
     }
     const Transcript& T() const { return user->GetTranscript(); }
     std::vector<std::string> UserActions() const {
@@ -67,7 +53,6 @@ protected:
     }
 
     std::ostringstream out;
-    std::unique_ptr<test::SimWizard> w;
     std::unique_ptr<AutomaticUser> user;
 };
 
@@ -75,7 +60,7 @@ TEST_F(AutomaticUserTest, TypesTheWorldKeyTwiceThroughTheKeyHookThenGoesOn) {
     Start();
     // The adapter page's Wi-Fi manager, whose connection succeeds.
     wifi::WiFiManagerSlot().Put(std::make_unique<test::FakeWiFiManager>());
-    Force("Page_WiFi_DataWep", true, false, true, false);
+    ShowPage("Page_WiFi_DataWep", true, false, true, false);
     auto* wep1 = M().MasterForm()->FindAs<ui::Edit>("Wep1");
     auto* wep1b = M().MasterForm()->FindAs<ui::Edit>("Wep1b");
     ASSERT_TRUE(wep1 && wep1b);
@@ -106,7 +91,7 @@ TEST_F(AutomaticUserTest, TypesTheWorldKeyTwiceThroughTheKeyHookThenGoesOn) {
 
 TEST_F(AutomaticUserTest, QuitsOnTheLastPageAndTheProgramEnds) {
     Start();
-    Force("Page_End_OK", false, false, true, true);
+    ShowPage("Page_End_OK", false, false, true, true);
     w->Advance(2000);
     EXPECT_TRUE(w->Terminated());
     std::vector<std::string> actions = UserActions();
@@ -117,7 +102,7 @@ TEST_F(AutomaticUserTest, QuitsOnTheLastPageAndTheProgramEnds) {
 
 TEST_F(AutomaticUserTest, ChoosesTheNamedNetworkInTheList) {
     Start("", R"({"user": {"network": "pellbox-77"}})");
-    Force("Page_WiFi_APSelector", true, false, true, false);
+    ShowPage("Page_WiFi_APSelector", true, false, true, false);
     auto* list = M().MasterForm()->FindAs<ui::ListBox>("LB_AP");
     ASSERT_NE(list, nullptr);
     for (const char* ssid : {"Voisin", "Pellbox-12AB", "Pellbox-77CD"}) list->AddItem(ssid);
@@ -128,7 +113,7 @@ TEST_F(AutomaticUserTest, ChoosesTheNamedNetworkInTheList) {
 
 TEST_F(AutomaticUserTest, CancelsAfterWaitingLongOnAPageWithoutAWayOn) {
     Start();
-    Force("Page_WiFi_APSelector", true, false, true, false);  // empty list, no Next
+    ShowPage("Page_WiFi_APSelector", true, false, true, false);  // empty list, no Next
     w->Advance(kPatienceMs - 1000);
     EXPECT_TRUE(T().OfKind("dialog").empty());
     w->Advance(5000);
@@ -139,7 +124,7 @@ TEST_F(AutomaticUserTest, CancelsAfterWaitingLongOnAPageWithoutAWayOn) {
 
 TEST_F(AutomaticUserTest, APageRuleTakesThePageAndTheAutopilotAnswersTheDialogItOpens) {
     Start("when page Page_WiFi_DataWep shows do click BCancel\n");
-    Force("Page_WiFi_DataWep", true, false, true, false);
+    ShowPage("Page_WiFi_DataWep", true, false, true, false);
     w->Advance(5000);
     EXPECT_TRUE(w->Terminated());
     std::vector<std::string> actions = UserActions();
@@ -156,7 +141,7 @@ TEST_F(AutomaticUserTest, ADialogRuleAnswersNoAndTheWizardStays) {
     Start(
         "when page Page_WiFi_DataWep shows 1st time do click BCancel\n"
         "when dialog shows containing \"QUITTER\" do click BNo\n");
-    Force("Page_WiFi_DataWep", true, false, true, false);
+    ShowPage("Page_WiFi_DataWep", true, false, true, false);
     w->Advance(3000);
     EXPECT_FALSE(w->Terminated());
     EXPECT_EQ(w->ActivePage(), "Page_WiFi_DataWep");
@@ -166,7 +151,7 @@ TEST_F(AutomaticUserTest, ADialogRuleAnswersNoAndTheWizardStays) {
 
 TEST_F(AutomaticUserTest, TheNthShowingRuleFiresOnlyThen) {
     Start("autopilot off\nwhen page Page_Welcome shows 2nd time do click BCancel\n");
-    Force("Page_Welcome", false, true, true, false);  // the same page again: its 2nd showing
+    ShowPage("Page_Welcome", false, true, true, false);  // the same page again: its 2nd showing
     w->Advance(2000);
     EXPECT_TRUE(w->Terminated());  // Cancel on the welcome page ends without asking
     EXPECT_EQ(T().OfKind("script").size(), 1u);
@@ -245,7 +230,7 @@ TEST_F(AutomaticUserTest, TheWaitWindowItsTextAndItsEnd) {
 
 TEST_F(AutomaticUserTest, TheConnectionWindowItsStateAndItsOkAfterAFailure) {
     Start();
-    Force("Page_WiFi_DataWep", true, false, true, false);
+    ShowPage("Page_WiFi_DataWep", true, false, true, false);
     // The connection window as the Wi-Fi manager drives it: the autopilot
     // waits while it works, and takes its OK once a failure enabled it.
     shell::TFrmDialer& d = shell::TFrmDialer::Create();

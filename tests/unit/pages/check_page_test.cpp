@@ -106,7 +106,7 @@ protected:
 
 TEST_F(CheckPage, AllStepsPassAndTheWizardMovesOnByItselfTwoSecondsLater) {
     Start();
-    AppData.EthernetChosen = true;
+    AppData().EthernetChosen = true;
     std::string during_pause;
     reader.on_web = [&] { Loop().StartTimer(1999, false, [&] { during_pause = w->ActivePage() + " " + Buttons(); }); };
     const std::uint64_t t0 = Now();
@@ -133,7 +133,7 @@ TEST_F(CheckPage, AllStepsPassAndTheWizardMovesOnByItselfTwoSecondsLater) {
 // the first state seen, coming from a page whose Cancel read "Quitter".
 TEST_F(CheckPage, ThePageShowsFirstWithItsOwnButtons) {
     Start();
-    AppData.EthernetChosen = true;
+    AppData().EthernetChosen = true;
     reader.box = false;  // the sequence stops at its first step
     ShowPage("Page_2P", true, true, true, true);
     std::vector<std::string> seen;
@@ -146,7 +146,7 @@ TEST_F(CheckPage, ThePageShowsFirstWithItsOwnButtons) {
 
 TEST_F(CheckPage, AProgramEndingDuringAWaitStopsTheSequence) {
     Start();
-    AppData.EthernetChosen = true;
+    AppData().EthernetChosen = true;
     reader.on_web = [&] { Loop().StartTimer(500, false, [] { shell::Application.Terminate(); }); };
     Enter();
     EXPECT_EQ(w->ActivePage(), "Page_Check");
@@ -174,7 +174,7 @@ TEST_F(CheckPage, AProgramEndingDuringAReaderCallStopsTheSequence) {
     for (const char* step : {"box", "line", "web"}) {
         SCOPED_TRACE(step);
         Start();
-        AppData.EthernetChosen = true;
+        AppData().EthernetChosen = true;
         reader.on_call = [&](const std::string& what) {
             if (what == step) shell::Application.Terminate();
         };
@@ -213,7 +213,7 @@ TEST_F(CheckPage, FailedStepExplainsAndOffersTheRestart) {
              Case{true, true, false, "TS_WebError", "111", "La connexion Internet n'a pas été détectée !", "-NC"},
          }) {
         Start();
-        AppData.EthernetChosen = true;
+        AppData().EthernetChosen = true;
         reader.box = k.box;
         reader.line = k.line;
         reader.web = k.web;
@@ -250,7 +250,7 @@ TEST_F(CheckPage, WiFiWaitLastsTheDelayOfTheWindowsVersion) {
         world["os"] = {{"major", k.os[0] - '0'}, {"minor", k.os[2] - '0'}};
         Start(world.dump());
         UiAnswerer user;
-        AppData.EthernetChosen = k.ethernet;
+        AppData().EthernetChosen = k.ethernet;
         if (k.xp_delay) page->LangLinked.Set(shell::kStrings, "Param_Delay_Wait4WiFi_XP_Sec", k.xp_delay);
         const std::uint64_t t0 = Now();
         Enter();
@@ -284,7 +284,7 @@ TEST_F(CheckPage, BoxAnsweringEndsTheWaitAfterThatAttemptAndItsPause) {
 
 TEST_F(CheckPage, RestartRunsTheSequenceAgainFromStepOne) {
     Start();
-    AppData.EthernetChosen = true;
+    AppData().EthernetChosen = true;
     reader.line = false;
     Enter();
     ASSERT_EQ(page->PageC->ActivePage()->Name(), "TS_ADSLError");

@@ -23,7 +23,6 @@ constexpr const char* kMsgEdit = "Veuillez saisir correctement votre Clé WIFI !
 struct KeyPage : PagesWizard {
     explicit KeyPage(const std::string& world = "{}", const std::function<void(SimWizard&)>& setup = {})
         : PagesWizard(world, setup), page(Page<TFm_WiFi_DataWep>("Page_WiFi_DataWep")) {
-        wifi::Profile = {};
         auto manager = std::make_unique<FakeWiFiManager>();
         wifi_manager = manager.get();
         wifi::WiFiManagerSlot().Put(std::move(manager));
@@ -63,12 +62,12 @@ TEST(KeyEntryPage, ColoursAndNextFollowLengthAndConfirmation) {
 
 TEST(KeyEntryPage, NextStoresTheKeyAsTypedAndNeverTracesIt) {
     KeyPage k;
-    shell::AppData.PlayerMode = shell::kPlayer2P;
+    shell::AppData().PlayerMode = shell::kPlayer2P;
     k.page.Wep1->TypeText("MonSecret12");
     k.page.Wep1b->TypeText("monsecret12");
     ASSERT_TRUE(k.M().BNext->UserClick());
     EXPECT_EQ(k.w.ActivePage(), "Page_2P");
-    EXPECT_EQ(wifi::Profile.Key, "MonSecret12");
+    EXPECT_EQ(wifi::Profile().Key, "MonSecret12");
     EXPECT_TRUE(k.user.texts.empty());
     EXPECT_EQ(Secrets::Redact("key=MonSecret12"), "key=<secret>");
     ASSERT_TRUE(k.w.trace.Contains("Frame WiFi_DataWep - CanExit"));  // the page traces
@@ -104,7 +103,7 @@ TEST(KeyEntryPage, NextConnectsAndAFailureLeadsToTheErrorPages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyPage k("{}", [&](SimWizard& on) { on.pc.resources.strings[3000] = c.ethernet_kit ? "1" : "0"; });
-        shell::AppData.PlayerMode = shell::kPlayer2P;
+        shell::AppData().PlayerMode = shell::kPlayer2P;
         k.wifi_manager->connect_status = c.status;
         k.wifi_manager->refuse_connection = c.stopped;
         if (!c.manager) wifi::WiFiManagerSlot().Reset();
@@ -121,7 +120,7 @@ TEST(KeyEntryPage, NextConnectsAndAFailureLeadsToTheErrorPages) {
         if (c.manager) {
             EXPECT_EQ(k.wifi_manager->connections, 1);
         }
-        EXPECT_EQ(wifi::Profile.Key, "MonSecret12");
+        EXPECT_EQ(wifi::Profile().Key, "MonSecret12");
         // The redirects are forced: the key page is not told it is left.
         EXPECT_EQ(k.w.trace.Contains("Frame WiFi_DataWep : Event : OnExit"), c.page == std::string("Page_2P"));
     }
@@ -177,7 +176,7 @@ TEST(KeyEntryPage, WepFourteenCharactersPassWhileTypingThenFailAtNext) {
     ASSERT_EQ(k.user.texts.size(), 1u);
     EXPECT_EQ(k.user.texts[0], kMsgEmpty);
     EXPECT_EQ(k.page.Wep1->MaxLength(), 13);
-    EXPECT_TRUE(wifi::Profile.Key.empty());
+    EXPECT_TRUE(wifi::Profile().Key.empty());
 
     // From now on 14 characters are out of bounds (a paste of the same key).
     k.page.Wep1->SetText("");
@@ -255,7 +254,7 @@ TEST(KeyEntryPage, EnterInAKeyFieldBeepsInWepModeAndIsNextOtherwise) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyPage k(c.world);
-        shell::AppData.PlayerMode = shell::kPlayer2P;
+        shell::AppData().PlayerMode = shell::kPlayer2P;
         k.page.Wep1->TypeText(key);
         k.page.Wep1b->TypeText(key);
         ASSERT_TRUE(k.NextShown());

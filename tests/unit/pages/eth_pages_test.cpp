@@ -74,7 +74,7 @@ protected:
             on.pc.registry.Seed(kRunKey, "QdSkylet", platform::RegValue::String("Skylet.exe"));
             if (setup) setup(on);
         });
-        AppData.EthernetChosen = true;
+        AppData().EthernetChosen = true;
         ShowPage("Page_Eth_Info", true, true, true, false);
         shown.clear();
         page_link =
@@ -170,7 +170,7 @@ TEST_F(EthPages, OneAdapterGoesOnByOfferWithoutShowingTheList) {
         Start();
         Networks networks;
         networks.runs = {{k.status, {"Carte Ethernet"}}};
-        AppData.PlayerMode = k.mode;
+        AppData().PlayerMode = k.mode;
         ASSERT_TRUE(M().BNext->UserClick());
         EXPECT_EQ(shown, std::vector<std::string>{k.shown}) << int(k.status) << " " << int(k.mode);
         EXPECT_EQ(RunValueKept(), !k.agent_stopped);
@@ -188,7 +188,7 @@ TEST_F(EthPages, RunningTrayAgentIsAskedToQuitAndAwaited) {
     M().LangLinked.Set(shell::kStrings, "Param_Skylet_Exename", "skylet.EXE");
     Networks networks;
     networks.runs = {{NCE_One}};
-    AppData.PlayerMode = 0;
+    AppData().PlayerMode = 0;
     const std::uint64_t t0 = w->pc.VirtualLoop()->Now();
     ASSERT_TRUE(M().BNext->UserClick());
     ASSERT_EQ(w->pc.processes.started.size(), 1u);
@@ -231,7 +231,7 @@ TEST_F(EthPages, SeveralAdaptersAreListedAndNextRunsTheSetUpAgain) {
         Start();
         Networks networks;
         networks.runs = {{NCE_MorethanOne, {seventy, "Remote NDIS based Device"}}, k.second};
-        AppData.PlayerMode = 0;
+        AppData().PlayerMode = 0;
         UiAnswerer user;
         ASSERT_TRUE(M().BNext->UserClick());
         ASSERT_EQ(w->ActivePage(), "Page_Eth_DeviceSelector");

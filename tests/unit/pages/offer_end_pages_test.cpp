@@ -43,8 +43,8 @@ TEST(EndPage, TitleAndTextByRoadAndAssistant) {
                                 "Text_JumpStart_NoVQA"})
             page.LangLinked.Set(shell::kStrings, key, key);
         p.M().LangLinked.Set(shell::kStrings, "Param_Launch_VQA", c.launch_vqa);
-        shell::AppData.JumpStartMode = c.jump_start;
-        shell::AppData.EthernetChosen = c.ethernet;
+        shell::AppData().JumpStartMode = c.jump_start;
+        shell::AppData().EthernetChosen = c.ethernet;
         p.Go("Page_End_Ok", false, false, true, true, false);
         ASSERT_EQ(p.w.ActivePage(), "Page_End_OK");
         EXPECT_EQ(p.Title(), c.title);
@@ -60,7 +60,7 @@ TEST(EndPage, ShippedTextsAndRecomputedOnEveryDisplay) {
               "<BR><BR>Votre configuration WiFi est correctement effectuée.<BR><BR>Vous allez désormais pouvoir "
               "accéder à l'Assistant Pellbox THD pour terminer l'installation de votre Pellbox THD.<BR><BR>Cliquez "
               "sur \" Quitter \".");
-    shell::AppData.EthernetChosen = true;
+    shell::AppData().EthernetChosen = true;
     p.Go("Page_End_Ok", false, false, true, true, false);
     EXPECT_EQ(p.Title(), "FIN DE LA CONFIGURATION");
     EXPECT_EQ(page.HTML_Text->Caption(),
@@ -93,7 +93,7 @@ TEST(TelephonePage, TextByOfferAndFormTextWithoutOffer) {
               "votre Pellbox).<BR>Important : vous devez utiliser un filtre ADSL pour chaque téléphone que vous "
               "souhaitez brancher.");
     for (const Case& c : cases) {
-        shell::AppData.PlayerMode = c.mode;
+        shell::AppData().PlayerMode = c.mode;
         p.Go("Page_1P", false, true, true, false, true);
         EXPECT_EQ(page.HTML_Text->Caption(), c.text) << int(c.mode);
     }

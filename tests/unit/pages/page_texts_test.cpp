@@ -100,7 +100,7 @@ TEST(PageTexts, NetworkPageTextsAndPictureByRoad) {
     for (bool wps : {false, true}) {
         PagesWizard p;
         auto& page = p.Page<pages::TFm_WiFi_APSelector>("Page_WiFi_APSelector");
-        shell::AppData.JumpStartMode = wps;
+        shell::AppData().JumpStartMode = wps;
         page.Img_Find_SSID->SetVisible(false);
         p.Go("Page_WiFi_APSelector", true, false, true, false, true);
         EXPECT_EQ(page.HTML_Text->Caption(), "");  // both headings are empty as shipped

@@ -40,10 +40,7 @@ struct PagesWizard {
     explicit PagesWizard(const std::string& world = "{}", const std::function<void(SimWizard&)>& setup = {})
         : w(world) {
         if (setup) setup(w);
-        w.Start();
-        // Tracing on, as the tracer switch gives it, before the pages exist.
-        w.main->CSGO.SetEnabled(true);
-        w.Advance(600);
+        w.StartOnWelcomePage(600);
         page_link = M().OnPageShown.Connect([this](const std::string& name) {
             shown.push_back({name, M().BPrev->Visible(), M().BNext->Visible(), M().BCancel->Visible()});
         });

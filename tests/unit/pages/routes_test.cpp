@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_data.h"
+#include "shell/session.h"
 #include "support/fake_modules.h"
 #include "support/wizard_fixture.h"
 #include "pages/routes.h"
@@ -21,10 +22,10 @@ struct RunState {
     int key_networks = -1, key_adapters = 0;  // -1: no Wi-Fi manager
     int wps_networks = -1, wps_adapters = 0;  // -1: no WPS manager
 
+    // On a fresh session.
     void Apply() const {
-        AppData = shell::TAppData{};
-        AppData.JumpStartMode = jump_start;
-        AppData.PlayerMode = player_mode;
+        AppData().JumpStartMode = jump_start;
+        AppData().PlayerMode = player_mode;
         wifi::WiFiManagerSlot().Put(key_networks < 0 ? nullptr
                                                      : std::make_unique<FakeWiFiManager>(key_networks, key_adapters));
         wps::WpsManagerSlot().Put(wps_networks < 0 ? nullptr
@@ -46,6 +47,7 @@ struct RouteCase {
 
 void ExpectRoutes(const std::vector<RouteCase>& cases, std::optional<GoRequest> (*route)(const std::string&)) {
     for (const RouteCase& k : cases) {
+        shell::Session run;  // each case on a run of its own
         k.state.Apply();
         std::optional<GoRequest> got = route(k.page);
         ASSERT_EQ(got.has_value(), k.expected.has_value()) << k.page;
@@ -53,7 +55,6 @@ void ExpectRoutes(const std::vector<RouteCase>& cases, std::optional<GoRequest> 
             EXPECT_EQ(*got, *k.expected) << k.page << " -> " << got->target;
         }
     }
-    RunState{}.Apply();
 }
 
 TEST(Routes, Next) {
@@ -121,7 +122,7 @@ class RoutesOnTheWizard : public WizardFixture {};
 TEST_F(RoutesOnTheWizard, NextOnTheCheckPageEndsOnTheEndPageWithQuit) {
     StartWizard();
     box::BoxStatusReaderSlot().Put(std::make_unique<FakeBoxReader>());
-    AppData.EthernetChosen = true;
+    AppData().EthernetChosen = true;
     // Every check passes: the page presses its own Next.
     M().GOFrame("Page_Check", false, true, false, false, true);
     EXPECT_TRUE(w->trace.Contains("Target Name = Page_End_Ok"));
@@ -141,8 +142,8 @@ TEST_F(RoutesOnTheWizard, OfferPagesFollowTheAdapterPageByPlayerMode) {
          }) {
         StartWizard();
         netconfig::NetworkSetupFactory::Install([] { return std::make_unique<FakeNetworkSetup>(); });
-        AppData.PlayerMode = k.mode;
-        AppData.EthernetChosen = true;
+        AppData().PlayerMode = k.mode;
+        AppData().EthernetChosen = true;
         ShowPage("Page_Eth_DeviceSelector", false, true, true, false);
         std::vector<std::string> seen;
         for (int i = 0; i < 5 && w->ActivePage() != "Page_Check"; ++i) {

@@ -126,9 +126,9 @@ TEST_F(WarningPages, RestartOnTheWpsFailurePageStartsAgainAtWelcomeOnThePushButt
     StartWizard();
     UiAnswerer user;
     ShowPage("Page_WiFi_Warning_Secu", false, true, true, false);
-    ASSERT_FALSE(AppData.JumpStartMode);
+    ASSERT_FALSE(AppData().JumpStartMode);
     ASSERT_TRUE(PageAs<pages::TFm_WiFi_Warning_Secu>("Page_WiFi_Warning_Secu").BRestartEasyWiFi->UserClick());
-    EXPECT_TRUE(AppData.JumpStartMode);
+    EXPECT_TRUE(AppData().JumpStartMode);
     EXPECT_EQ(user.waits, std::vector<std::string>{"Rafraîchissement de votre périphérique"});
     EXPECT_EQ(shell::FormWait(), nullptr);
     EXPECT_EQ(w->ActivePage(), "Page_Welcome");
@@ -150,7 +150,7 @@ TEST_F(WarningPages, EthernetButtonTakesTheCableRoad) {
     StartWizard();
     ShowPage("Page_WiFi2Eth_Error", false, true, true, false);
     ASSERT_TRUE(PageAs<pages::TFm_WiFi2Eth_Error>("Page_WiFi2Eth_Error").BGo2Eth->UserClick());
-    EXPECT_TRUE(AppData.EthernetChosen);
+    EXPECT_TRUE(AppData().EthernetChosen);
     EXPECT_EQ(w->ActivePage(), "Page_Eth_Info");
     EXPECT_EQ(Buttons(), "PNC");
     EXPECT_EQ(M().BCancel->Caption(), "Annuler");

@@ -109,7 +109,7 @@ TEST(WpsProcessPage, SuccessCreatesTheProfileUnderTheWaitWindowThenGoesOnByOffer
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         WpsPage p;
-        shell::AppData.PlayerMode = c.player_mode;
+        shell::AppData().PlayerMode = c.player_mode;
         p.Enter();
         p.w.Advance(30000);
         EXPECT_EQ(p.page.PBEngine->Position(), 30);

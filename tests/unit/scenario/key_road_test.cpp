@@ -15,7 +15,6 @@
 #include "base/trace.h"
 #include "box/box_status_reader.h"
 #include "support/fake_modules.h"
-#include "support/sim_wizard.h"
 #include "unit/scenario/road_runner.h"
 
 namespace wiz::autouser {
@@ -61,17 +60,10 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 // Runs keep their trace lines here.
-class TracedRun : public ::testing::Test {
+class TracedRun : public RunFixture {
 protected:
-    TracedRun() {
-        test::ResetGlobals();
-        TraceLog::AddSink(&trace_);
-    }
-    ~TracedRun() override {
-        TraceLog::RemoveSink(&trace_);
-        TraceLog::SetEnabled(false);
-        test::ResetGlobals();
-    }
+    TracedRun() { TraceLog::AddSink(&trace_); }
+    ~TracedRun() override { TraceLog::RemoveSink(&trace_); }
     MemoryTraceSink trace_;
 };
 
@@ -361,7 +353,6 @@ TEST_F(KeyRoadFaults, EachLibraryCallFailingInTurn) {
     for (const FailingCall& c : cases) {
         SCOPED_TRACE(c.call);
         trace_.lines.clear();
-        test::ResetGlobals();
         std::string patch = std::string(R"({"faults": [{"call": "WiFi.)") + c.call + R"(", "error": 5}]})";
         Row row{c.call, patch.c_str(), "", "", {}, {}, {}, {}, false};
         SimRunResult r = RunRow(row);
@@ -477,7 +468,6 @@ TEST_F(KeyRoadEnd, WiFiWaitLastsTheSettingOrTenSeconds) {
     for (const Case& k : {Case{"", 10000}, Case{"3", 3000}, Case{"abc", 10000}}) {
         SCOPED_TRACE(k.setting);
         trace_.lines.clear();
-        test::ResetGlobals();
         const std::string settings = *k.setting ? std::string("Param_Delay_Wait4WiFi_XP_Sec=") + k.setting : "";
         SimRunResult r = RunRow(Row{"wait", "", "", "", {}, {}, {}, {}, false},
                                 std::make_unique<test::FakeBoxReader>(false), settings);

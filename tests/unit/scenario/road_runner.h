@@ -1,7 +1,8 @@
 #pragma once
 // Runs one road of a road table: the wizard on a world (patched for the row)
-// with the automatic user, in virtual time, the box status reader replaced
-// when the row brings one; then what the pages of the run must show.
+// with the automatic user, in virtual time, on a session of its own, the box
+// status reader replaced when the row brings one; then what the pages of the
+// run must show. RunFixture is the fixture of the tests that run the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "autouser/sim_run.h"
+#include "base/secrets.h"
+#include "base/trace.h"
 #include "box/box_status_reader.h"
 
 namespace wiz::autouser {
@@ -22,7 +25,20 @@ struct RoadRun {
     std::string script;
     std::vector<std::string> arguments;
     std::unique_ptr<box::BoxStatusReader> box;  // stands in for the program's reader (none: the world's box)
+    std::function<void()> prepare;              // puts more stand-ins in the run's session
     std::function<void(const Event&)> on_event;
+};
+
+// Each run has its own session; the trace switch and the secrets are the
+// process's: off and none before and after each test.
+class RunFixture : public ::testing::Test {
+protected:
+    RunFixture() { ProcessTraceOff(); }
+    ~RunFixture() override { ProcessTraceOff(); }
+    static void ProcessTraceOff() {
+        Secrets::Clear();
+        TraceLog::SetEnabled(false);
+    }
 };
 
 inline SimRunResult RunRoad(RoadRun run) {
@@ -33,7 +49,10 @@ inline SimRunResult RunRoad(RoadRun run) {
         world.merge_patch(nlohmann::json::parse(run.patch));
         o.world_text = world.dump();
     }
-    if (run.box) box::BoxStatusReaderSlot().Put(std::move(run.box));
+    o.prepare = [&run] {
+        if (run.box) box::BoxStatusReaderSlot().Put(std::move(run.box));
+        if (run.prepare) run.prepare();
+    };
     o.script_text = std::move(run.script);
     o.extra_arguments = std::move(run.arguments);
     o.on_event = std::move(run.on_event);

@@ -17,10 +17,10 @@
 #include "pages/page_end_ok.h"
 #include "netconfig/network_setup.h"
 #include "platform/pc.h"
+#include "sim/sim_pc.h"
 #include "wifi/wifi_manager.h"
 #include "autouser/sim_run.h"
 #include "support/fake_modules.h"
-#include "support/sim_wizard.h"
 #include "unit/scenario/road_runner.h"
 #include "wizard/frame_manager.h"
 
@@ -87,12 +87,7 @@ struct Road {
 
 void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
 
-class Roads : public ::testing::TestWithParam<Road> {
-protected:
-    Roads() { Clear(); }
-    ~Roads() override { Clear(); }
-    static void Clear() { test::ResetGlobals(); }
-};
+class Roads : public RunFixture, public ::testing::WithParamInterface<Road> {};
 
 // What the user saw on a page as they first acted on it.
 struct Seen {
@@ -111,7 +106,9 @@ TEST_P(Roads, PagesInOrderAndAProperEnd) {
     run.patch = road.patch;
     if (road.box) run.box = road.box();
     // An Ethernet adapter already on DHCP, for the roads that take the cable.
-    netconfig::NetworkSetupFactory::Install([] { return std::make_unique<test::FakeNetworkSetup>(); });
+    run.prepare = [] {
+        netconfig::NetworkSetupFactory::Install([] { return std::make_unique<test::FakeNetworkSetup>(); });
+    };
     Seen seen;
     run.on_event = [&](const Event& e) {
         wizard::TFm_Frame_Manager* m = wizard::FrameManager();

@@ -13,7 +13,7 @@
 #include "platform/pc.h"
 #include "sim/sim_pc.h"
 #include "support/param_name.h"
-#include "support/sim_wizard.h"
+#include "unit/scenario/road_runner.h"
 
 namespace wiz::autouser {
 namespace {
@@ -34,11 +34,7 @@ struct Exit {
 
 void PrintTo(const Exit& e, std::ostream* os) { *os << e.name; }
 
-class RunExits : public ::testing::TestWithParam<Exit> {
-protected:
-    RunExits() { test::ResetGlobals(); }
-    ~RunExits() override { test::ResetGlobals(); }
-};
+class RunExits : public RunFixture, public ::testing::WithParamInterface<Exit> {};
 
 TEST_P(RunExits, EndsThroughItsStatusAndLeavesNoDrive) {
     const Exit& e = GetParam();
@@ -117,10 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
              true}),
     [](const auto& info) { return test::ParamName(info.param.name); });
 
-TEST(RunExitsOnBadWorlds, WorldErrorAndNoDriveLeft) {
+using RunExitsOnBadWorlds = RunFixture;
+
+TEST_F(RunExitsOnBadWorlds, WorldErrorAndNoDriveLeft) {
     for (const char* world : {R"({"kit": {"abc": "x"}})", R"({"os": {"build": 1e99}})",
                               R"({"faults": [{"call": "WiFi.Conect", "error": 5}]})"}) {
-        test::ResetGlobals();
         std::string drive;
         {
             sim::SimPc pc;

@@ -41,13 +41,13 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 
 TEST(CrashReport, TestModeSwitchesDialogAndMailOnAndFillsTheTemplates) {
     SimWizard w;
-    shell::AppData.ProductName = "Configuration WiFi Pellbox";
-    shell::AppData.VersionMajor = "1";
-    shell::AppData.VersionMinor = "2";
-    shell::AppData.VersionRelease = "3";
-    shell::AppData.VersionBuild = "4";
+    shell::AppData().ProductName = "Configuration WiFi Pellbox";
+    shell::AppData().VersionMajor = "1";
+    shell::AppData().VersionMinor = "2";
+    shell::AppData().VersionRelease = "3";
+    shell::AppData().VersionBuild = "4";
     for (bool test_mode : {false, true}) {
-        shell::AppData.TestMode = test_mode;
+        shell::AppData().TestMode = test_mode;
         shell::TCrashReport r;
         r.mail_subject = "%SmallApplicationName %Version";
         r.mail_message = "%ApplicationName / %Version";

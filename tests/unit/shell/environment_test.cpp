@@ -43,7 +43,7 @@ TEST(WindowsVersion, FlagsFollowPlatformVersionAndServicePack) {
     for (const Case& c : cases) {
         SimWizard w(OsWorld(c.os));
         w.Start();
-        const shell::TAppData& a = AppData;
+        const shell::TAppData& a = AppData();
         std::pair<bool, const char*> flags[] = {
             {a.IsNT, "NT"},
             {a.Is9x, "9x"},
@@ -105,7 +105,7 @@ TEST(WindowsVersion, WindowsSevenGetsEveryVistaBehaviour) {
     w.main->CSGO.SetEnabled(true);
     w.Advance(500);
     // The push-button road stays on: the major version is above 5.
-    EXPECT_TRUE(AppData.JumpStartMode);
+    EXPECT_TRUE(AppData().JumpStartMode);
     EXPECT_TRUE(w.trace.Contains("JUMPSTART Activation? = True"));
     ui::InstallHost(&w.host);
 }
@@ -119,10 +119,10 @@ TEST(WindowsVersion, XpWithoutServicePack2KeepsNeitherGlassNorPushButtonRoad) {
     EXPECT_EQ(w.main->GetFont().name, "Tahoma");
     EXPECT_EQ(host.taskbar, 0);
     EXPECT_EQ(w.main->GetColor(), ui::kWhite);
-    EXPECT_TRUE(AppData.JumpStartMode);  // set by the options, checked by the start-up timer
+    EXPECT_TRUE(AppData().JumpStartMode);  // set by the options, checked by the start-up timer
     w.main->CSGO.SetEnabled(true);
     w.Advance(500);
-    EXPECT_FALSE(AppData.JumpStartMode);
+    EXPECT_FALSE(AppData().JumpStartMode);
     EXPECT_TRUE(w.trace.Contains("JUMPSTART Activation? = False"));
     ui::InstallHost(&w.host);
 }
@@ -171,7 +171,7 @@ TEST(PlayerMode, ReadFromTheRegistryWithoutRegardToCase) {
         SimWizard w(R"({"registry": {"HKEY_LOCAL_MACHINE\\Software\\Pellbox\\THD": {)" + values + "}}}");
         SwitchTracerOn(w);
         w.Start();
-        EXPECT_EQ(AppData.PlayerMode, c.mode) << values;
+        EXPECT_EQ(AppData().PlayerMode, c.mode) << values;
         EXPECT_TRUE(w.trace.Contains(c.trace)) << values;
         EXPECT_EQ(w.trace.Contains("Force 1P Mode en 2P Mode"), c.mode == 2 && values.find("1p") != std::string::npos);
     }

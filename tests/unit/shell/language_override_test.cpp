@@ -29,7 +29,7 @@ TEST(LanguageOverride, BinaryFileWinsOverTextFile) {
     Put(w, "wizconnect.sil", Sil("Param_ProductName=From Sil"));
     Put(w, "wizconnect.sib", Sib("Param_ProductName", "From Sib"));
     w.Start();
-    EXPECT_EQ(shell::AppData.ProductName, "From Sib");
+    EXPECT_EQ(shell::AppData().ProductName, "From Sib");
     EXPECT_EQ(w.main->siLDispatch.FileName(), std::string(kFolder) + "wizconnect.sib");
 }
 
@@ -37,7 +37,7 @@ TEST(LanguageOverride, ProgramNameInCapitalsStillFindsTheFile) {
     SimWizard w(R"({"program": {"path": "C:\\Program Files\\Pellbox\\WIZCONNECT.EXE"}})");
     Put(w, "wizconnect.sil", Sil("Param_ProductName=Majuscules"));
     w.Start();
-    EXPECT_EQ(shell::AppData.ProductName, "Majuscules");
+    EXPECT_EQ(shell::AppData().ProductName, "Majuscules");
 }
 
 TEST(LanguageOverride, UnreadableOrMalformedFileKeepsTheBuiltInValues) {
@@ -55,7 +55,7 @@ TEST(LanguageOverride, UnreadableOrMalformedFileKeepsTheBuiltInValues) {
         Put(w, c.file, c.content);
         if (c.read_fails) w.pc.faults.Add("Files.ReadFile", platform::kErrorAccessDenied, c.file);
         w.Start();
-        EXPECT_EQ(shell::AppData.ProductName, "Configuration WiFi Pellbox") << c.content;
+        EXPECT_EQ(shell::AppData().ProductName, "Configuration WiFi Pellbox") << c.content;
         bool traced = false;
         for (const TraceLine& l : w.trace.lines)
             traced |=

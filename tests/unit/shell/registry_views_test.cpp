@@ -41,8 +41,8 @@ TEST(RegistryViews, OperatorKeysFromTheThirtyTwoBitViewSystemKeysFromTheNativeOn
     for (const Case& c : cases) {
         SimWizard w(std::string(R"({"os": )") + c.os + R"(, "registry": )" + c.registry + "}");
         w.Start();
-        EXPECT_EQ(shell::AppData.PlayerMode, c.player_mode) << c.label;
-        EXPECT_EQ(shell::AppData.JumpStartMode, c.jump_start) << c.label;
+        EXPECT_EQ(shell::AppData().PlayerMode, c.player_mode) << c.label;
+        EXPECT_EQ(shell::AppData().JumpStartMode, c.jump_start) << c.label;
         // HKCU\Software is shared between the views: the version lands at one place.
         platform::RegValue version;
         EXPECT_TRUE(w.pc.registry.Get("HKCU\\Software\\Pellbox\\THD\\Configuration WiFi Pellbox", "Version", &version))

@@ -50,7 +50,7 @@ TEST(Startup, TestModeOptionMustMatchWhole) {
     for (const Case& c : cases) {
         SimWizard w(std::string(R"({"program": {"parameters": [")") + c.param + R"("]}})");
         w.Start();
-        EXPECT_EQ(shell::AppData.TestMode, c.test_mode) << c.param;
+        EXPECT_EQ(shell::AppData().TestMode, c.test_mode) << c.param;
         EXPECT_EQ(w.trace.Contains("Dectection : TEST MODE"), c.test_mode) << c.param;
         EXPECT_FALSE(w.Terminated()) << c.param;
     }
@@ -84,7 +84,7 @@ TEST(Startup, ForceAdminGoesOnWithoutAdministratorRights) {
     UiAnswerer user("BOK");
     w.Start();
     EXPECT_TRUE(user.shown.empty());
-    EXPECT_TRUE(shell::AppData.ForceAdmin);
+    EXPECT_TRUE(shell::AppData().ForceAdmin);
     EXPECT_TRUE(w.trace.Contains("Current User = Admin"));
     w.Advance(500);
     EXPECT_EQ(w.ActivePage(), "Page_Welcome");

@@ -46,7 +46,7 @@ protected:
 TEST_F(WiFiConnectionTest, ConnectsWithTheFilledProfileAndWaitsForTheAddress) {
     Ready("60");
     lib.calls.clear();
-    std::int32_t iteration = shell::AppData.Iteration;
+    std::int32_t iteration = shell::AppData().Iteration;
     EXPECT_TRUE(Connect()) << Dump();
     EXPECT_EQ(status, wifi::DHCP_OK);
     // 1 s and 0.1 s of steps, three 1-second turns until the address (3 s
@@ -64,7 +64,7 @@ TEST_F(WiFiConnectionTest, ConnectsWithTheFilledProfileAndWaitsForTheAddress) {
     EXPECT_EQ(user->positions.front(), 0);
     EXPECT_TRUE(Traced("DHCP OK"));
     EXPECT_TRUE(m->Timer_GeneralUpdate.Enabled());
-    EXPECT_GT(shell::AppData.Iteration, iteration);  // the periodic update ran during the wait
+    EXPECT_GT(shell::AppData().Iteration, iteration);  // the periodic update ran during the wait
 
     // The profile: the template filled, well formed, stored for the adapter, then the connection.
     ASSERT_EQ(lib.documents.size(), 1u);
@@ -391,7 +391,7 @@ struct Injection {
 
 std::ostream& operator<<(std::ostream& out, const Injection& i) { return out << i.call; }
 
-const auto kOld = [](sim::SimRadio&) { shell::AppData.IsSeven = false; };
+const auto kOld = [](sim::SimRadio&) { shell::AppData().IsSeven = false; };
 const auto kNothing = [](sim::SimRadio&) {};
 
 class LibraryFailures : public WiFiConnectionTest, public ::testing::WithParamInterface<Injection> {};

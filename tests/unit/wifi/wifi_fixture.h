@@ -139,9 +139,9 @@ protected:
         w.pc.VirtualLoop()->SetBound(kBoundMs);
         ThePc().wifi = &lib;
         radio().native = true;
-        shell::AppData.IsSeven = true;
-        shell::AppData.PathExe = "C:\\Program Files\\Pellbox\\";
-        shell::AppData.AppDataDir = "C:\\Users\\Jean\\AppData\\Roaming\\Pellbox\\Configuration WiFi Pellbox";
+        shell::AppData().IsSeven = true;
+        shell::AppData().PathExe = "C:\\Program Files\\Pellbox\\";
+        shell::AppData().AppDataDir = "C:\\Users\\Jean\\AppData\\Roaming\\Pellbox\\Configuration WiFi Pellbox";
         AddAdapter("Intel(R) WiFi Link 5100", {kBoxNetwork, "Neighbour"});
         sim::SimWebSite site;
         site.host = "www.pellbox.example";

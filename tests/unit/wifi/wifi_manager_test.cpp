@@ -6,6 +6,7 @@
 
 #include "app/modules.h"
 #include "base/text.h"
+#include "shell/session.h"
 #include "wifi_impl/force_ndis_latch.h"
 #include "wifi/wifi_manager.h"
 #include "unit/wifi/wifi_fixture.h"
@@ -100,14 +101,16 @@ TEST_F(WiFiMgrTest, TheDriverIsInstalledOnOlderWindowsAndInForcedDirectMode) {
         {"XP SP1", false, false, false, false, false, true},
         {"Seven, forced NDIS", true, false, false, false, true, true},
     };
+    const shell::TAppData fixture = AppData();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        wifi::ResetForceNDISLatch();
-        AppData.IsSeven = r.seven;
-        AppData.IsVista = r.vista;
-        AppData.IsXPSP2 = r.xpsp2;
-        AppData.IsXPSP2Plus = r.xpsp2plus;
-        AppData.ForceNDIS = r.force_ndis;
+        shell::Session run;  // a run of its own: the latch starts unset
+        AppData() = fixture;
+        AppData().IsSeven = r.seven;
+        AppData().IsVista = r.vista;
+        AppData().IsXPSP2 = r.xpsp2;
+        AppData().IsXPSP2Plus = r.xpsp2plus;
+        AppData().ForceNDIS = r.force_ndis;
         lib.calls.clear();
         Started();
         EXPECT_EQ(lib.Count("InstallDriver(0)"), r.install ? 1u : 0u);
@@ -121,7 +124,7 @@ TEST_F(WiFiMgrTest, TheDriverIsInstalledOnOlderWindowsAndInForcedDirectMode) {
 }
 
 TEST_F(WiFiMgrTest, AFailedDriverInstallationLeavesTheModuleStartedWithoutLists) {
-    AppData.IsSeven = false;
+    AppData().IsSeven = false;
     Fail("InstallDriver", kFault);
     Make();
     std::uint64_t t0 = Now();
@@ -137,11 +140,11 @@ TEST_F(WiFiMgrTest, AFailedDriverInstallationLeavesTheModuleStartedWithoutLists)
 }
 
 TEST_F(WiFiMgrTest, TheForcedDirectModeLatchOutlivesItsManager) {
-    AppData.ForceNDIS = true;
+    AppData().ForceNDIS = true;
     Started();
     m->Stop_WiFiAPI();
     m.reset();
-    AppData.ForceNDIS = false;
+    AppData().ForceNDIS = false;
     lib.calls.clear();
     Make();
     // Creation already sets the direct mode; the next start installs the driver again.
@@ -150,7 +153,7 @@ TEST_F(WiFiMgrTest, TheForcedDirectModeLatchOutlivesItsManager) {
     EXPECT_EQ(lib.Count("SetLibraryOption(0,1)"), 2u);
     EXPECT_EQ(lib.Count("InstallDriver(0)"), 1u);
     m.reset();
-    ResetGlobals();
+    shell::Session next;  // the next run starts without it
     EXPECT_FALSE(wifi::ForceNDISLatch());
 }
 
@@ -185,7 +188,7 @@ TEST_F(WiFiMgrTest, SeveralAdaptersTheDefaultUSBAdapterIsChosenWithSwitch2000) {
         SCOPED_TRACE(r.name);
         SetAdapters(r.adapters, {kBoxNetwork});
         w.pc.resources.strings[2000] = r.switch2000;
-        AppData.IsVista = r.vista;
+        AppData().IsVista = r.vista;
         Make();
         if (r.default_device) Set("Param_Default_Device", r.default_device);
         m->Start_WiFiAPI();
@@ -250,16 +253,16 @@ TEST_F(WiFiMgrTest, ThePeriodicRefreshKeepsTheChosenAdapterWhileItIsListed) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        AppData.Iteration = 0;
+        AppData().Iteration = 0;
         w.pc.resources.strings[2000] = "1";
         SetAdapters(r.adapters);
         Started();
         if (r.pick >= 0) m->SetCurrWiFiDeviceIndex(r.pick);
         SetAdapters(r.later);
-        const std::int32_t done = AppData.Iteration;
+        const std::int32_t done = AppData().Iteration;
         ASSERT_LT(done, 23);
         w.Advance(static_cast<std::uint64_t>(23 - done) * 1000);
-        ASSERT_EQ(AppData.Iteration, 23);
+        ASSERT_EQ(AppData().Iteration, 23);
         EXPECT_EQ(m->DeviceList(), r.later);
         EXPECT_EQ(m->CurrWiFiDeviceIndex(), r.index);
         EXPECT_EQ(m->CurrDeviceName(), r.later[static_cast<std::size_t>(r.index)]);
@@ -317,8 +320,8 @@ TEST_F(WiFiMgrTest, TheScanKeepsTheBoxNetworksOfTheModeInForce) {
     Hears({"Pellbox_1A2B", "", "Pellbox_1A2B_WEP", "Neighbour"});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        AppData.ForceWEP = r.force_wep;
-        AppData.TestMode = r.test_mode;
+        AppData().ForceWEP = r.force_wep;
+        AppData().TestMode = r.test_mode;
         Started();
         EXPECT_EQ(m->APListAll(), Strings({"Pellbox_1A2B", "Pellbox_1A2B_WEP", "Neighbour"}));
         EXPECT_EQ(m->APList(), r.kept);
@@ -345,7 +348,7 @@ TEST_F(WiFiMgrTest, ScanFiltersEmptyPrefixAndEmptyParts) {
         Set("Param_WiFi_DefaultSSID_Prefix_WPA", r.prefix);
         Set("Param_WiFi_DefaultSSID_Suffix_WPA", r.suffix);
         Set("Param_WiFi_DefaultSSID_ExcludeSuffix_WPA", "");
-        AppData.TestMode = r.test_mode;
+        AppData().TestMode = r.test_mode;
         m->RefreshAP(false);
         EXPECT_EQ(m->APList(), r.kept) << "[" << r.prefix << "][" << r.suffix << "] test " << r.test_mode;
     }
@@ -388,24 +391,24 @@ TEST_F(WiFiMgrTest, WiFiInitializeClassifiesTheScan) {
 TEST_F(WiFiMgrTest, ThePeriodicUpdateRefreshesOnItsTicksOverTwoCycles) {
     for (std::int32_t direct : {0, 1}) {
         SCOPED_TRACE(direct);
-        AppData.Iteration = 0;
+        AppData().Iteration = 0;
         radio().direct = direct != 0;
         Started();
         std::vector<std::int32_t> devices, networks;
         std::vector<std::string> scans;
         lib.on_call = [&](const std::string& call) {
-            if (call == "EnumerateAdapters") devices.push_back(AppData.Iteration);
+            if (call == "EnumerateAdapters") devices.push_back(AppData().Iteration);
             if (call == "EnumerateAvailableNetworks") {
-                networks.push_back(AppData.Iteration);
+                networks.push_back(AppData().Iteration);
                 scans.push_back(lib.calls.back());
             }
         };
         // 130 ticks from the timer's start, the first ones already passed in the analysis.
-        std::int32_t done = AppData.Iteration;
+        std::int32_t done = AppData().Iteration;
         ASSERT_LT(done, 23);
         w.Advance(static_cast<std::uint64_t>(130 - done) * 1000);
         lib.on_call = nullptr;
-        EXPECT_EQ(AppData.Iteration, 10);
+        EXPECT_EQ(AppData().Iteration, 10);
         EXPECT_EQ(devices, (std::vector<std::int32_t>{23, 46, 23, 46}));
         EXPECT_EQ(networks, (std::vector<std::int32_t>{27, 54, 27, 54}));
         // A rescan scans anew only when the library drives the adapter itself.
