@@ -37,7 +37,10 @@ windows_path() { printf 'Z:%s' "$(printf '%s' "$1" | tr / '\\')"; }
 # then ended with Escape (both end on it: the wizard's welcome page quits).
 one_run() {  # exe text title-regex
   local out ms win i
-  out=$("$env_sh" run "$bin/uidrive.exe" timeout:30 poll:5 "start:$(windows_path "$1")" "wait:$2" 2>/dev/null)
+  # Into a file: the started program inherits uidrive's output, and a
+  # command substitution would wait for it to end too.
+  "$env_sh" run "$bin/uidrive.exe" timeout:30 poll:5 "start:$(windows_path "$1")" "wait:$2" >"$work/uidrive.out" 2>/dev/null
+  out=$(tr -d '\r' <"$work/uidrive.out")
   ms=$(printf '%s\n' "$out" | sed -n 's/^ok wait:.*(\([0-9.]*\) ms after the start)$/\1/p')
   for i in $(seq 1 50); do
     win=$(xdotool search --name "$3" 2>/dev/null | head -1)
