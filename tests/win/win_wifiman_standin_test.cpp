@@ -148,7 +148,7 @@ TEST_F(WinWiFiManStandInTest, KeyRoadFromTheAdapterToAnAddress) {
     }
     EXPECT_EQ(address, "192.168.1.100");
     EXPECT_EQ(mask, "255.255.255.0");
-    EXPECT_EQ(gateway, "192.168.1.1");
+    EXPECT_EQ(gateway, "192.168.1.254");  // the box is the gateway of its network
 
     EXPECT_EQ(library.DisconnectFromNetwork(0), 0);
     ASSERT_EQ(library.GetCurrentNetworkName(0, &text, kWiFiTextSize), 0);
