@@ -31,6 +31,22 @@ struct Pc {
 Pc& ThePc();
 void InstallPc(const Pc& pc);
 
+// The Pc of a whole PC object (the real one, the simulated one) whose
+// facilities are members of these names: a PC that lacks one does not
+// compile, so a new facility cannot be left null on one of them.
+template <class WholePc>
+Pc PcOf(EventLoop* loop, WholePc& pc) {
+    return {.loop = loop,
+            .registry = &pc.registry,
+            .os = &pc.os,
+            .files = &pc.files,
+            .resources = &pc.resources,
+            .processes = &pc.processes,
+            .instance = &pc.instance,
+            .wifi = &pc.wifi,
+            .http = &pc.http};
+}
+
 inline EventLoop& Loop() { return *ThePc().loop; }
 
 }  // namespace wiz

@@ -202,15 +202,7 @@ void SimPc::LoadProgram(const WorldObject& prog, const std::function<std::string
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
 void SimPc::Install() {
-    InstallPc({.loop = loop_,
-               .registry = &registry,
-               .os = &os,
-               .files = &files,
-               .resources = &resources,
-               .processes = &processes,
-               .instance = &instance,
-               .wifi = &wifi,
-               .http = &http});
+    InstallPc(PcOf(loop_, *this));
 }
 
 }  // namespace wiz::sim

@@ -5,15 +5,7 @@
 namespace wiz::win32 {
 
 void WinPc::Install() {
-    InstallPc({.loop = &loop,
-               .registry = &registry,
-               .os = &os,
-               .files = &files,
-               .resources = &resources,
-               .processes = &processes,
-               .instance = &instance,
-               .wifi = &wifi,
-               .http = &http});
+    InstallPc(PcOf(&loop, *this));
 }
 
 }  // namespace wiz::win32
