@@ -32,11 +32,11 @@ public:
     struct Handlers {
         // The body passed the bound: it is dropped and the transfer
         // aborted (its outcome, kHttpCancelled, follows).
-        std::function<void()> too_large;
+        std::function<void()> too_large = {};
         // The answer is complete (its body in TakeBody).
-        std::function<void()> document_end;
-        std::function<void(const HttpOutcome&)> done;
-        std::function<void()> closed;
+        std::function<void()> document_end = {};
+        std::function<void(const HttpOutcome&)> done = {};
+        std::function<void()> closed = {};
     };
 
     explicit HttpFetch(Handlers handlers) : handlers_(std::move(handlers)) {}
