@@ -12,9 +12,10 @@ namespace wiz::box {
 TDM_BoxTools::TDM_BoxTools() {
     shell::LoadBuiltIn(LangModule);
     if (shell::MainWindow().dispatcher) shell::MainWindow().dispatcher->Link(&LangModule);
+    fetch_.KeepBody(kMaxPageBytes);
 }
 
-TDM_BoxTools::~TDM_BoxTools() { client_.reset(); }
+TDM_BoxTools::~TDM_BoxTools() { fetch_.Close(); }
 
 bool TDM_BoxTools::Process_QS_HTTP() {
     Get_URL_NetworkData2(Str("Param_URL_QS_Halvar"));
@@ -29,7 +30,7 @@ void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
         return;
     }
     LastGetOK = false;
-    client_.reset();
+    fetch_.Close();
     platform::HttpRequest request;
     request.url = url;
     request.accept_language = "en, fr";
@@ -42,12 +43,8 @@ void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
     }
     CodeSite.Send("URL", url);
     ReaderBusy = true;
-    outcome_pending_ = true;
-    platform::Http* http = ThePc().http;
-    platform::WinError e = http ? http->Get(request, this, &client_) : platform::kHttpCannotConnect;
-    if (e != platform::kErrorSuccess) {
+    if (platform::WinError e = fetch_.Start(request).error; e != platform::kErrorSuccess) {
         ReaderBusy = false;
-        client_.reset();
         CodeSite.Error("HTTP GET Failed ! Error = " + std::to_string(e) + ". Status = 0");
         return;
     }
@@ -58,14 +55,14 @@ void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
     if (end == WaitEnd::Ending) {
         CodeSite.Warning("BoxTools : the program ends, the request stops");
         ReaderBusy = false;
-        client_.reset();
+        fetch_.Close();
         return;
     }
     if (ReaderBusy) {
         CodeSite.Error("HTTP Get TimeOut (5s)");
         ReaderBusy = false;
-        if (client_) client_->Abort();
-    } else if (outcome_pending_ && client_) {
+        fetch_.Abort();
+    } else if (fetch_.Busy()) {
         // The wait ended on the document's end: its outcome is the next
         // event on the loop; take it before the client closes.
         Loop().ProcessMessages();
@@ -73,48 +70,37 @@ void TDM_BoxTools::Get_URL_NetworkData2(const std::string& url) {
     }
     ReaderBusy = false;
     // Closing the client ends its events.
-    client_.reset();
-    receive_.reset();
+    fetch_.Close();
 }
 
-void TDM_BoxTools::OnDocBegin(int /*status*/, const std::string& /*reason*/) {
-    receive_ = std::make_unique<std::string>();
+platform::HttpFetch::Handlers TDM_BoxTools::FetchReports() {
+    return {
+        // No status page is that long: the fetch stops reading; the abort's
+        // outcome ends the request as failed, the last page kept.
+        .too_large = [this] { CodeSite.Error("HTTP Get TooLarge (" + std::to_string(kMaxPageBytes / 1024) + " KB)"); },
+        .document_end = [this] { DocumentEnded(); },
+        .done = [this](const platform::HttpOutcome& outcome) { RequestDone(outcome); },
+        .closed = [this] { ReaderBusy = false; },
+    };
 }
 
-void TDM_BoxTools::OnData(std::string_view piece) {
-    if (!receive_) return;
-    if (piece.size() > kMaxPageBytes - receive_->size()) {
-        // No status page is that long: stop reading; the abort's outcome
-        // ends the request as failed, the last page kept.
-        CodeSite.Error("HTTP Get TooLarge (" + std::to_string(kMaxPageBytes / 1024) + " KB)");
-        receive_.reset();
-        if (client_) client_->Abort();
-        return;
-    }
-    receive_->append(piece);
-}
-
-void TDM_BoxTools::OnDocEnd() {
+void TDM_BoxTools::DocumentEnded() {
     ReaderBusy = false;
-    if (receive_) {
-        HTMLBox_Data = std::move(*receive_);
+    if (std::optional<std::string> page = fetch_.TakeBody()) {
+        HTMLBox_Data = std::move(*page);
     } else {
         HTMLBox_Data.clear();
         CodeSite.Error("Error : lecture Stream => HTMLBox_Data");
     }
-    receive_.reset();
 }
 
-void TDM_BoxTools::OnRequestDone(const platform::HttpOutcome& outcome) {
+void TDM_BoxTools::RequestDone(const platform::HttpOutcome& outcome) {
     ReaderBusy = false;
-    outcome_pending_ = false;
     LastGetOK = outcome.error == platform::kErrorSuccess;
     if (!LastGetOK)
         CodeSite.Error("HTTP RequestDone Error = " + std::to_string(outcome.error) +
                        ". Status = " + std::to_string(outcome.status));
 }
-
-void TDM_BoxTools::OnSessionClosed() { ReaderBusy = false; }
 
 bool TDM_BoxTools::CheckADSL() {
     TraceScope scope(CodeSite, "BoxTools - CheckADSL");

@@ -5,13 +5,12 @@
 // flags from it. Made once at start-up, it lives for the whole run.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "base/loop_scope.h"
 #include "base/trace.h"
 #include "box/box_status_reader.h"
-#include "platform/http.h"
+#include "platform/http_fetch.h"
 #include "shell/lang_table.h"
 
 namespace wiz::box {
@@ -24,7 +23,7 @@ inline constexpr std::uint32_t kGetBoundMs = 5000;
 // bound, and the fetch fails ("HTTP Get TooLarge (256 KB)").
 inline constexpr std::size_t kMaxPageBytes = 256 * 1024;
 
-class TDM_BoxTools : public BoxStatusReader, private platform::HttpObserver {
+class TDM_BoxTools : public BoxStatusReader {
 public:
     TDM_BoxTools();
     // Ends a request under way: none of its events arrives afterwards.
@@ -54,20 +53,15 @@ public:
     TraceChannel CodeSite{"BoxTools"};
 
 private:
-    // The client's events.
-    void OnDocBegin(int status, const std::string& reason) override;
-    void OnData(std::string_view piece) override;
-    void OnDocEnd() override;
-    void OnRequestDone(const platform::HttpOutcome& outcome) override;
-    void OnSessionClosed() override;
+    // What the fetch reports, and how the reader takes it.
+    platform::HttpFetch::Handlers FetchReports();
+    void DocumentEnded();
+    void RequestDone(const platform::HttpOutcome& outcome);
 
     std::string Str(const std::string& key) const { return LangModule.GetConfigString(key); }
 
-    std::unique_ptr<platform::HttpTransfer> client_;
-    // The request under way has not reported its outcome yet.
-    bool outcome_pending_ = false;
-    // The body of the request under way, from its OnDocBegin to its OnDocEnd.
-    std::unique_ptr<std::string> receive_;
+    // The request under way; its body kept up to kMaxPageBytes.
+    platform::HttpFetch fetch_{FetchReports()};
     // Goes with the reader: a wait learns whether it still exists.
     LoopToken life_;
 };

@@ -1,45 +1,39 @@
 #include "wifi_impl/web_check.h"
 
 #include "base/trace.h"
-#include "platform/pc.h"
 
 namespace wiz::wifi {
 
-WebCheck::~WebCheck() { transfer_.reset(); }
+WebCheck::~WebCheck() { fetch_.Close(); }
 
 void WebCheck::Read() {
-    transfer_.reset();
     result_ = kWebNone;
-    platform::Http* http = ThePc().http;
-    if (!http) {
-        trace_.Error("WinHTTP : no HTTP on this PC");
-        result_ = kWebFailed;
-        return;
-    }
     platform::HttpRequest request;
     request.url = URL;
     request.agent = "[-=WinHTTP Telyx=-]";
     request.accept_types = "*/*";
     request.keep_alive = true;
     request.timeout_ms = kWebCheckTimeoutMs;
-    platform::WinError e = http->Get(request, this, &transfer_);
-    if (e != platform::kErrorSuccess) {
-        transfer_.reset();
-        trace_.Error("WinHTTP : request not started, error = " + std::to_string(e));
+    platform::HttpFetchStart start = fetch_.Start(request);
+    if (start.no_http) {
+        trace_.Error("WinHTTP : no HTTP on this PC");
+        result_ = kWebFailed;
+    } else if (start.error != platform::kErrorSuccess) {
+        trace_.Error("WinHTTP : request not started, error = " + std::to_string(start.error));
         result_ = kWebFailed;
     }
 }
 
-bool WebCheck::Busy() const { return transfer_ && transfer_->Busy(); }
+bool WebCheck::Busy() const { return fetch_.Busy(); }
 
 void WebCheck::Abandon() {
-    if (!transfer_) return;
-    transfer_.reset();
+    if (!fetch_.Open()) return;
+    fetch_.Close();
     trace_.Error("WinHTTP : no outcome in time");
     result_ = kWebFailed;
 }
 
-void WebCheck::OnRequestDone(const platform::HttpOutcome& outcome) {
+void WebCheck::RequestDone(const platform::HttpOutcome& outcome) {
     if (outcome.error != platform::kErrorSuccess) {
         trace_.Error("WinHTTPError = " + std::to_string(outcome.error));
         result_ = kWebFailed;

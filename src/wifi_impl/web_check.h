@@ -3,10 +3,9 @@
 // through the PC's HTTP slice, whose outcome arrives through the loop.
 // Destroying the check aborts a request under way.
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "platform/http.h"
+#include "platform/http_fetch.h"
 
 namespace wiz {
 class TraceChannel;
@@ -22,10 +21,10 @@ inline constexpr std::uint8_t kWebFailed = 3;
 // The bound of one request.
 inline constexpr std::uint32_t kWebCheckTimeoutMs = 10000;
 
-class WebCheck : public platform::HttpObserver {
+class WebCheck {
 public:
     explicit WebCheck(TraceChannel& trace) : trace_(trace) {}
-    ~WebCheck() override;
+    ~WebCheck();
     WebCheck(const WebCheck&) = delete;
     WebCheck& operator=(const WebCheck&) = delete;
 
@@ -41,12 +40,12 @@ public:
     // kWebNone until the last request ended, then kWebAnswered or kWebFailed.
     std::uint8_t Result() const { return result_; }
 
-    void OnRequestDone(const platform::HttpOutcome& outcome) override;
-
 private:
+    void RequestDone(const platform::HttpOutcome& outcome);
+
     TraceChannel& trace_;
     std::uint8_t result_ = kWebNone;
-    std::unique_ptr<platform::HttpTransfer> transfer_;
+    platform::HttpFetch fetch_{{.done = [this](const platform::HttpOutcome& outcome) { RequestDone(outcome); }}};
 };
 
 }  // namespace wiz::wifi
