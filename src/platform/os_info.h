@@ -43,6 +43,9 @@ public:
     // The group SIDs ("S-1-5-32-544") of the current thread's token, or of the
     // process token when the thread has none; an error when it cannot be read.
     virtual WinError TokenGroups(std::vector<std::string>* sids) = 0;
+    // The system's message text for an error code (SysErrorMessage), without
+    // its line end; empty when the system has none.
+    virtual std::string SystemMessage(WinError code) = 0;
 };
 
 }  // namespace wiz::platform

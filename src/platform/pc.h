@@ -3,14 +3,20 @@
 // One instance is installed at start (the real Windows one or the simulated
 // one); the system's code reaches it through ThePc().
 #include "base/event_loop.h"
+#include "platform/device_installer.h"
 #include "platform/file_system.h"
 #include "platform/http.h"
+#include "platform/icmp.h"
+#include "platform/ip_helper.h"
 #include "platform/instance.h"
 #include "platform/os_info.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
+#include "platform/services.h"
+#include "platform/tcp_client.h"
 #include "platform/wifi_library.h"
+#include "platform/wmi.h"
 
 namespace wiz {
 
@@ -26,6 +32,14 @@ struct Pc {
     // The closed Wi-Fi library and HTTP (null until the PC provides them).
     platform::WiFiLibrary* wifi = nullptr;
     platform::Http* http = nullptr;
+    // The network configuration's facilities: IP helper, ICMP echo, TCP
+    // client, service control manager, device installer, WMI.
+    platform::IpHelper* ip_helper = nullptr;
+    platform::Icmp* icmp = nullptr;
+    platform::TcpClient* tcp = nullptr;
+    platform::Services* services = nullptr;
+    platform::DeviceInstaller* devices = nullptr;
+    platform::Wmi* wmi = nullptr;
 };
 
 Pc& ThePc();

@@ -41,4 +41,10 @@ platform::WinError SimOsInfo::TokenGroups(std::vector<std::string>* sids) {
     return platform::kErrorSuccess;
 }
 
+std::string SimOsInfo::SystemMessage(platform::WinError code) {
+    auto it = messages.find(code);
+    if (it != messages.end()) return it->second;
+    return "Erreur système " + std::to_string(code) + ".";
+}
+
 }  // namespace wiz::sim

@@ -29,6 +29,8 @@ public:
     platform::WinError GetFileVersion(const std::string& path, platform::FileVersion* v) override;
     Wow64Answer IsWow64Process(bool* wow64) override;
     platform::WinError TokenGroups(std::vector<std::string>* sids) override;
+    // "Erreur système N." unless `messages` holds the code.
+    std::string SystemMessage(platform::WinError code) override;
 
     platform::OsVersion version;
     std::string program_path = "C:\\Program Files\\Pellbox\\wizconnect.exe";
@@ -38,6 +40,7 @@ public:
     Wow64Answer wow64_answer = Wow64Answer::Answered;
     bool wow64 = false;
     std::vector<std::string> token_groups{"S-1-1-0", "S-1-5-32-544", "S-1-5-32-545"};
+    std::map<platform::WinError, std::string> messages;
 
 private:
     Faults& faults_;

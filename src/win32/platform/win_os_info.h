@@ -15,6 +15,7 @@ public:
     platform::WinError GetFileVersion(const std::string& path, platform::FileVersion* version) override;
     Wow64Answer IsWow64Process(bool* wow64) override;
     platform::WinError TokenGroups(std::vector<std::string>* sids) override;
+    std::string SystemMessage(platform::WinError code) override;
 };
 
 }  // namespace wiz::win32
