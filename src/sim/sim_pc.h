@@ -10,6 +10,7 @@
 #include "platform/pc.h"
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
+#include "sim/sim_device_installer.h"
 #include "sim/sim_http.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_network.h"
@@ -18,7 +19,9 @@
 #include "sim/sim_radio.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
+#include "sim/sim_services.h"
 #include "sim/sim_wifi_library.h"
+#include "sim/sim_wmi.h"
 #include "sim/world_error.h"
 
 namespace wiz::sim {
@@ -58,6 +61,10 @@ public:
     SimRadio radio{[this] { return loop_->TickCount(); }};
     SimWiFiLibrary wifi{radio, faults};
     SimHttp http{faults};
+    // The service control manager, WMI and the device installer.
+    SimServices services{faults};
+    SimWmi wmi{faults};
+    SimDeviceInstaller devices{faults};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
     // behind the box answer only then): some interface reaches the box on the
