@@ -141,7 +141,7 @@ int TTelnetFTPScenar::Telnetpossible(const std::string& address, bool KeepOpen) 
             else if (Port < 1 || Port > 65535) error = platform::kWsaAddressNotAvailable;
             else error = tcp->Connect(address, static_cast<std::uint16_t>(Port), this, &connection_);
             if (error != platform::kErrorSuccess) {
-                trace.Send("Exception :" + ThePc().os->SystemMessage(error));
+                trace.Send("Exception :" + (ThePc().os ? ThePc().os->SystemMessage(error) : std::to_string(error)));
                 connection_.reset();
                 statut = statut_TestingConnection_CannotConnect;
             }
