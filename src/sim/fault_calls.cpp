@@ -5,12 +5,14 @@
 #include "sim/sim_device_installer.h"
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
+#include "sim/sim_icmp.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
 #include "sim/sim_services.h"
+#include "sim/sim_tcp_client.h"
 #include "sim/sim_wifi_library.h"
 #include "sim/sim_wmi.h"
 
@@ -30,6 +32,8 @@ std::vector<std::string_view> FaultCalls() {
     add(SimServices::kFaultCalls);
     add(SimWmi::kFaultCalls);
     add(SimDeviceInstaller::kFaultCalls);
+    add(SimIcmp::kFaultCalls);
+    add(SimTcpClient::kFaultCalls);
     return all;
 }
 

@@ -96,6 +96,10 @@ SimPc::SimPc(EventLoop* loop) {
     wmi.SetLoop(loop_);
     devices.SetLoop(loop_);
     http.SetBoxLink([this] { return box_link && box_link(); });
+    icmp.SetLoop(loop_);
+    icmp.SetNetwork(&network);
+    tcp.SetLoop(loop_);
+    tcp.SetNetwork(&network);
     radio.UseNetwork(&network);
     network.AddSource([this] { return radio.Attachments(); });
     processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
@@ -215,6 +219,8 @@ void SimPc::Install() {
     pc.services = &services;
     pc.wmi = &wmi;
     pc.devices = &devices;
+    pc.icmp = &icmp;
+    pc.tcp = &tcp;
     InstallPc(pc);
 }
 

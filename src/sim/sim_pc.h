@@ -12,6 +12,7 @@
 #include "sim/sim_file_system.h"
 #include "sim/sim_device_installer.h"
 #include "sim/sim_http.h"
+#include "sim/sim_icmp.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_network.h"
 #include "sim/sim_os_info.h"
@@ -20,6 +21,7 @@
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
 #include "sim/sim_services.h"
+#include "sim/sim_tcp_client.h"
 #include "sim/sim_wifi_library.h"
 #include "sim/sim_wmi.h"
 #include "sim/world_error.h"
@@ -65,6 +67,9 @@ public:
     SimServices services{faults};
     SimWmi wmi{faults};
     SimDeviceInstaller devices{faults};
+    // ICMP echo and TCP connections on the simulated network.
+    SimIcmp icmp{faults};
+    SimTcpClient tcp{faults};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
     // behind the box answer only then): some interface reaches the box on the
