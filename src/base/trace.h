@@ -65,6 +65,8 @@ public:
     void Send(std::string_view text) { Emit(TraceKind::Message, text); }
     // "label = value"
     void Send(std::string_view label, std::string_view value);
+    // A literal is a text, not a Boolean (a pointer would convert to bool first).
+    void Send(std::string_view label, const char* value) { Send(label, std::string_view(value)); }
     void Send(std::string_view label, bool value);
     void Send(std::string_view label, long long value);
     void Warning(std::string_view text) { Emit(TraceKind::Warning, text); }
