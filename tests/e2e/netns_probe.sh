@@ -33,7 +33,7 @@ probe() {
     sed -n 's/^\[ probe \] //p' "$out/$1-win_tests.txt" | tr -d '\r' >"$out/$1.txt"
 }
 
-probe probe up 'NetnsProbe.*' 4
+probe probe up 'NetnsProbe.*' 5
 grep -q '^TELNET$' "$out/box.log" || fail "the box saw no Telnet session: $(cat "$out/box.log")"
 grep -E '^(GetAdaptersInfo|echo|Telnet|WMI Win32)' "$out/probe.txt"
 

@@ -248,6 +248,40 @@ TEST_F(NetnsProbe, TheBoxsTelnetPortSendsItsBannerAndAClosedPortRefuses) {
     EXPECT_EQ(refused.events, "closed " + std::to_string(kWsaConnectionRefused) + ";");
 }
 
+// The TCP/IP settings an adapter switch writes (a fixed address here) are
+// kept by the registry and read by nobody: the adapter's listing stays the
+// namespace's own.
+TEST_F(NetnsProbe, TcpIpKeysWrittenForTheAdapterChangeNothing) {
+    if (!LinkUp()) GTEST_SKIP() << "the link is down";
+    ASSERT_TRUE(pc.ip_helper.Load());
+    auto list = [&] {
+        auto adapters = Ask<IpAdaptersAnswer>([&](auto done) { return pc.ip_helper.GetAdaptersInfo(done); });
+        EXPECT_TRUE(adapters.has_value());
+        std::string name;
+        std::string address;
+        if (adapters && !adapters->adapters.empty()) {
+            name = adapters->adapters[0].adapter_name;
+            if (!adapters->adapters[0].addresses.empty()) address = adapters->adapters[0].addresses[0].address;
+        }
+        return std::make_pair(name, address);
+    };
+    auto [name, before] = list();
+    ASSERT_EQ(before, layout["pc"]);
+    const std::string path = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" + name;
+    RegKey key = 0;
+    ASSERT_EQ(pc.registry.OpenKey(Hive::LocalMachine, path, RegAccess::AllAccess, true, &key), kErrorSuccess);
+    EXPECT_EQ(pc.registry.SetValue(key, "EnableDHCP", RegValue::DWord(0)), kErrorSuccess);
+    EXPECT_EQ(pc.registry.SetValue(key, "IPAddress", RegValue::Multi({"10.9.8.7"})), kErrorSuccess);
+    EXPECT_EQ(pc.registry.SetValue(key, "SubnetMask", RegValue::Multi({"255.0.0.0"})), kErrorSuccess);
+    EXPECT_EQ(pc.registry.SetValue(key, "DefaultGateway", RegValue::Multi({"10.9.8.1"})), kErrorSuccess);
+    pc.registry.CloseKey(key);
+    std::string after = list().second;
+    std::printf("[ probe ] TCP/IP keys of %s written (fixed 10.9.8.7): the adapter lists %s\n", name.c_str(),
+                after.c_str());
+    EXPECT_EQ(after, layout["pc"]);
+    DeleteKeyTree(pc.registry, Hive::LocalMachine, path);
+}
+
 // What the other facilities show in the namespace: printed for the notes,
 // checked only where the run depends on it.
 TEST_F(NetnsProbe, WhatWmiSetupApiTheServicesAndTheRegistryShow) {
