@@ -79,7 +79,7 @@ else()
   foreach(t IN LISTS e2e_tests)
     get_filename_component(n ${t} NAME_WE)
     add_test(NAME ${n} COMMAND bash ${t})
-    set_tests_properties(${n} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 600 ENVIRONMENT
+    set_tests_properties(${n} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 600 SKIP_RETURN_CODE 77 ENVIRONMENT
       "${wine_vars};WIZ_SOURCE_DIR=${CMAKE_SOURCE_DIR};WIZ_BIN_DIR=${CMAKE_BINARY_DIR}/bin;WIZ_OUT_DIR=${CMAKE_BINARY_DIR}/e2e")
   endforeach()
 

@@ -15,11 +15,17 @@
 # Several environments (other build trees, other clones) may run at once: each
 # has its own prefix and wineserver, and its own Xvfb on the first display
 # number from $WIZ_XVFB_BASE (default 91) that no other X server holds.
+# With WIZ_NETNS=NAME, `start` runs the wineserver (and so Wine's network
+# driver, which answers the IP helper, ICMP and WMI) inside the network
+# namespace NAME, and `run` runs the programs there too (needs root; the
+# namespace must exist; an X server of the host is reached through its
+# socket in /tmp/.X11-unix).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 dir=${WIZ_WINE_DIR:-$here/build/wine/test}
 tpl=${WIZ_WINE_TEMPLATE:-$here/build/wine/template}
 state=$dir/state.env
+netns_wanted=${WIZ_NETNS:-}  # for `start`: a state read meanwhile sets WIZ_NETNS
 loader=/usr/lib/wine/wine64
 [ -x "$loader" ] || loader=$(command -v wine64 || command -v wine)
 
@@ -124,12 +130,13 @@ export WINEPREFIX=$prefix
 export DISPLAY=$disp
 WIZ_XVFB_PID=$xvfb_pid
 WIZ_XVFB_DISPLAY=$xvfb_display
+WIZ_NETNS=$netns_wanted
 EOS
   # shellcheck disable=SC1090
   . "$state"
-  wineserver -p </dev/null >/dev/null 2>&1
+  in_netns wineserver -p </dev/null >/dev/null 2>&1
   # The first command of the server session runs with the display.
-  if ! "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >"$dir/wine-start.log" 2>&1; then
+  if ! in_netns "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >"$dir/wine-start.log" 2>&1; then
     echo "wine-env: Wine did not start in $prefix on $disp (see $dir/wine-start.log)" >&2
     stop
     return 1
@@ -142,7 +149,8 @@ stop() {
   base_env
   # shellcheck disable=SC1090
   . "$state"
-  wineserver -k </dev/null >/dev/null 2>&1 || true
+  # (a namespace gone already: the server is reached through its socket all the same)
+  in_netns wineserver -k </dev/null >/dev/null 2>&1 || wineserver -k </dev/null >/dev/null 2>&1 || true
   stop_xvfb "${WIZ_XVFB_PID:-}" "${WIZ_XVFB_DISPLAY:-}"
   rm -f "$state"
 }
@@ -152,7 +160,12 @@ run() {
   if [ ! -f "$state" ]; then echo "wine-env: not started (run: $0 start)" >&2; return 125; fi
   # shellcheck disable=SC1090
   . "$state"
-  "$loader" "$@"
+  in_netns "$loader" "$@"
+}
+
+# A command in the environment's network namespace, if it has one.
+in_netns() {
+  if [ -n "${WIZ_NETNS:-}" ]; then ip netns exec "$WIZ_NETNS" "$@"; else "$@"; fi
 }
 
 cmd=${1:-}; shift || true

@@ -5,7 +5,14 @@
 namespace wiz::win32 {
 
 void WinPc::Install() {
-    InstallPc(PcOf(&loop, *this));
+    Pc pc = PcOf(&loop, *this);
+    pc.ip_helper = &ip_helper;
+    pc.icmp = &icmp;
+    pc.tcp = &tcp;
+    pc.services = &services;
+    pc.devices = &devices;
+    pc.wmi = &wmi;
+    InstallPc(pc);
 }
 
 }  // namespace wiz::win32

@@ -150,9 +150,45 @@ EOF
 client "$PORT" /quickstatus.htm >"$out/answers"
 grep -q '^answer 200 ' "$out/answers" || fail "no answer after the refused requests"
 
+# The Telnet listener: the box's banner on each connection, input read and
+# dropped, the session kept open and silent until the client closes; HTTP
+# goes on beside it.
+start telnet --telnet 0 --requests-log "$out/telnet.log"
+for i in $(seq 1 50); do  # the line after the listening one
+    telnet_port=$(sed -n 's/^telnet 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$out/telnet.out")
+    [ -n "$telnet_port" ] && break
+    sleep 0.1
+done
+[ -n "$telnet_port" ] || fail "no telnet line: $(cat "$out/telnet.out")"
+"$py" - "$telnet_port" >"$out/answers" <<'EOF' || fail "telnet: $(cat "$out/answers")"
+import socket, sys
+port = int(sys.argv[1])
+for session in range(2):
+    s = socket.create_connection(("127.0.0.1", port), timeout=10)
+    banner = b""
+    while not banner.endswith(b"login: ") and len(banner) < 1000:
+        piece = s.recv(1000)
+        if not piece:
+            break
+        banner += piece
+    s.sendall(b"admin\r\n" * 2000)
+    s.settimeout(0.5)
+    try:
+        print("more %r" % s.recv(100))
+    except socket.timeout:
+        pass
+    print(repr(banner))
+    s.close()
+EOF
+[ "$(sort -u "$out/answers")" = "b'\\r\\nPellbox THD\\r\\nlogin: '" ] || fail "telnet: $(cat "$out/answers")"
+client "$PORT" /quickstatus.htm >"$out/answers"
+grep -q '^answer 200 ' "$out/answers" || fail "no page beside the Telnet listener"
+[ "$(tr '\n' ' ' <"$out/telnet.log")" = "TELNET TELNET GET /quickstatus.htm " ] ||
+    fail "telnet log: $(cat "$out/telnet.log")"
+
 # Bad options: exit 2 with the usage; an address that is no IPv4 address: 1.
 for bad in "--line sideways" "--status 99" "--listen 127.0.0.1" "--listen localhost:80" "--delay-ms -1" "--what 1" \
-    "--page $out/missing.htm"; do
+    "--page $out/missing.htm" "--telnet 70000" "--telnet x"; do
     status=0
     "$bin" $bad >/dev/null 2>"$out/bad.err" || status=$?
     want=2
@@ -171,4 +207,4 @@ done
 kill -0 "$short" 2>/dev/null && fail "still running 5 s after a bound of 1 s"
 wait "$short" || fail "ended with status $?"
 grep -q '^listening 127\.0\.0\.1:[0-9]' "$out/short.out" || fail "no listening line"
-echo "box server: four states, error status, held-back answer, page file, guards, bound: ok"
+echo "box server: four states, error status, held-back answer, page file, guards, Telnet, bound: ok"

@@ -40,7 +40,8 @@ struct Connection {
     bool close_after = false;  // close once `out` is sent
     bool draining = false;     // sent and shut down: reading until the client goes
     bool dead = false;
-    short revents = 0;  // of the last wait
+    bool telnet = false;  // a Telnet session: input is read and dropped
+    short revents = 0;    // of the last wait
     Clock::time_point due;
     Clock::time_point last_activity;
 };
@@ -131,6 +132,7 @@ public:
     ~Server() {
         for (Connection& c : connections_) close(c.fd);
         if (listener_ >= 0) close(listener_);
+        if (telnet_listener_ >= 0) close(telnet_listener_);
     }
 
     int Run() {
@@ -138,7 +140,10 @@ public:
             log_.open(settings_.requests_log, std::ios::app);
             if (!log_) return Fail("cannot open the requests log " + settings_.requests_log);
         }
-        if (!Listen()) return 1;
+        if (!Listen(settings_.port, "listening", &listener_)) return 1;
+        if (settings_.telnet_port >= 0 &&
+            !Listen(static_cast<std::uint16_t>(settings_.telnet_port), "telnet", &telnet_listener_))
+            return 1;
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(settings_.max_seconds);
         // The time bound ends the loop; the count only guards against a spin.
         const long max_rounds = 1000000L + 200000L * settings_.max_seconds;
@@ -147,7 +152,8 @@ public:
             if (now >= deadline) break;
             Wait(now, deadline);
             now = Clock::now();
-            Accept(now);
+            Accept(listener_, false, now);
+            if (telnet_listener_ >= 0) Accept(telnet_listener_, true, now);
             for (Connection& c : connections_) Service(c, now);
             std::erase_if(connections_, [](const Connection& c) {
                 if (c.dead) close(c.fd);
@@ -163,24 +169,25 @@ private:
         return 1;
     }
 
-    bool Listen() {
+    // Listens on the settings' address and `port`; prints "`what` ADDR:PORT".
+    bool Listen(std::uint16_t port, const char* what, int* listener) {
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
-        addr.sin_port = htons(settings_.port);
+        addr.sin_port = htons(port);
         if (inet_pton(AF_INET, settings_.address.c_str(), &addr.sin_addr) != 1)
             return Fail("not an IPv4 address: " + settings_.address), false;
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        *listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         int yes = 1;
-        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(*listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         socklen_t len = sizeof addr;
-        if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            listen(listener_, 16) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            return Fail("cannot listen on " + settings_.address + ":" + std::to_string(settings_.port) + ": " +
+        if (*listener < 0 || bind(*listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            listen(*listener, 16) != 0 || getsockname(*listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            return Fail("cannot listen on " + settings_.address + ":" + std::to_string(port) + ": " +
                         std::strerror(errno)),
                    false;
         char text[INET_ADDRSTRLEN] = {};
         inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text);
-        std::printf("listening %s:%u\n", text, static_cast<unsigned>(ntohs(addr.sin_port)));
+        std::printf("%s %s:%u\n", what, text, static_cast<unsigned>(ntohs(addr.sin_port)));
         std::fflush(stdout);
         return true;
     }
@@ -189,6 +196,7 @@ private:
     void Wait(Clock::time_point now, Clock::time_point deadline) {
         std::vector<pollfd> fds;
         fds.push_back({listener_, POLLIN, 0});
+        fds.push_back({telnet_listener_, POLLIN, 0});  // a negative descriptor is passed over
         Clock::time_point until = std::min(deadline, now + std::chrono::seconds(1));
         for (const Connection& c : connections_) {
             short events = 0;
@@ -199,12 +207,12 @@ private:
         }
         auto timeout = std::chrono::duration_cast<milliseconds>(until - now).count();
         poll(fds.data(), fds.size(), static_cast<int>(std::clamp<long long>(timeout, 0, 1000)));
-        for (std::size_t i = 0; i < connections_.size(); ++i) connections_[i].revents = fds[i + 1].revents;
+        for (std::size_t i = 0; i < connections_.size(); ++i) connections_[i].revents = fds[i + 2].revents;
     }
 
-    void Accept(Clock::time_point now) {
+    void Accept(int listener, bool telnet, Clock::time_point now) {
         for (int i = 0; i < 16; ++i) {
-            int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            int fd = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) return;
             if (connections_.size() >= kMaxConnections) {
                 close(fd);
@@ -213,6 +221,11 @@ private:
             Connection c;
             c.fd = fd;
             c.last_activity = now;
+            if (telnet) {
+                c.telnet = true;
+                c.out = kTelnetBanner;
+                Log("TELNET");
+            }
             connections_.push_back(std::move(c));
         }
     }
@@ -220,7 +233,7 @@ private:
     void Service(Connection& c, Clock::time_point now) {
         if (c.revents & (POLLERR | POLLNVAL)) c.dead = true;
         if (!c.dead && (c.revents & (POLLIN | POLLHUP))) Receive(c, now);
-        if (!c.dead && !c.draining) TakeRequest(c, now);
+        if (!c.dead && !c.draining && !c.telnet) TakeRequest(c, now);
         if (!c.dead && c.holding && now >= c.due) {
             c.out = std::move(c.waiting);
             c.holding = false;
@@ -233,7 +246,8 @@ private:
 
     void Receive(Connection& c, Clock::time_point now) {
         char piece[kReadPiece];
-        std::size_t room = c.draining ? sizeof piece : std::min(sizeof piece, kMaxHeaderBytes + 1 - c.in.size());
+        std::size_t room =
+            c.draining || c.telnet ? sizeof piece : std::min(sizeof piece, kMaxHeaderBytes + 1 - c.in.size());
         if (room == 0) return;
         ssize_t n = recv(c.fd, piece, room, MSG_DONTWAIT);
         if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
@@ -242,7 +256,7 @@ private:
         }
         if (n < 0) return;
         c.last_activity = now;
-        if (!c.draining) c.in.append(piece, static_cast<std::size_t>(n));
+        if (!c.draining && !c.telnet) c.in.append(piece, static_cast<std::size_t>(n));
     }
 
     // Takes one complete request from the input and prepares its answer.
@@ -304,6 +318,7 @@ private:
 
     const Settings& settings_;
     int listener_ = -1;
+    int telnet_listener_ = -1;
     std::vector<Connection> connections_;
     std::ofstream log_;
 };

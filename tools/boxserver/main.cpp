@@ -2,7 +2,7 @@
 //
 //   boxserver [--listen ADDR:PORT] [--line up|down] [--internet up|down]
 //             [--delay-ms N] [--status N] [--page FILE] [--max-seconds N]
-//             [--requests-log FILE]
+//             [--requests-log FILE] [--telnet PORT]
 //
 // Serves "/quickstatus.htm" over HTTP/1.1 on an IPv4 address (default
 // 127.0.0.1:0, an ephemeral port). The first line on standard output is
@@ -10,6 +10,9 @@
 // line and Internet states (both up by default), or the text of FILE; --status answers that HTTP status
 // with a small HTML page instead; --delay-ms holds every answer back that
 // long. The server ends itself after --max-seconds (300 by default).
+// --telnet adds a Telnet listener on the same address and PORT (0: an
+// ephemeral one) that sends the box's banner; its line on standard output is
+// "telnet ADDR:PORT".
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -52,7 +55,8 @@ int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "boxserver: %s\n"
                  "usage: boxserver [--listen ADDR:PORT] [--line up|down] [--internet up|down] [--delay-ms N]\n"
-                 "                 [--status N] [--page FILE] [--max-seconds N] [--requests-log FILE]\n",
+                 "                 [--status N] [--page FILE] [--max-seconds N] [--requests-log FILE]\n"
+                 "                 [--telnet PORT]\n",
                  why.c_str());
     return 2;
 }
@@ -89,6 +93,8 @@ int main(int argc, char** argv) {
             ok = ToInt(value, 1, 86400, settings.max_seconds);
         } else if (option == "--requests-log") {
             settings.requests_log = value;
+        } else if (option == "--telnet") {
+            ok = ToInt(value, 0, 65535, settings.telnet_port);
         } else {
             return Usage("unknown option " + option);
         }

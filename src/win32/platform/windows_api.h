@@ -10,4 +10,5 @@
 #undef FindText
 #undef LoadBitmap
 #undef LoadString
+#undef OpenService
 #undef ReplaceText
