@@ -11,6 +11,7 @@
 #include "base/path_utf8.h"
 #include "base/text.h"
 #include "sim/faults_world.h"
+#include "sim/sim_ethernet_world.h"
 #include "sim/sim_os_world.h"
 #include "sim/sim_processes_world.h"
 #include "sim/sim_network_world.h"
@@ -96,6 +97,9 @@ SimPc::SimPc(EventLoop* loop) {
     tcp.SetNetwork(&network);
     radio.UseNetwork(&network);
     network.AddSource([this] { return radio.Attachments(); });
+    ethernet.SetLoop(loop_);
+    ethernet.UseNetwork(&network);
+    network.AddSource([this] { return ethernet.Attachments(); });
     processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
     processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
     os.file_versions[LowerCase(os.program_path)] =
@@ -167,6 +171,7 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
                                         s.Texts("parameters"));
         }
         LoadRadioWorld(world, radio);
+        LoadEthernetWorld(world, os.version, ethernet);
         LoadBoxNetworkWorld(world, network);
         LoadFaultRules(world, faults);
         LoadWebWorld(world, http);

@@ -9,6 +9,7 @@
 #include "sim/sim_loop.h"
 #include "platform/pc.h"
 #include "sim/faults.h"
+#include "sim/sim_ethernet.h"
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
 #include "sim/sim_icmp.h"
@@ -59,6 +60,9 @@ public:
     // count, and the closed Wi-Fi library over them.
     SimRadio radio{[this] { return loop_->TickCount(); }};
     SimWiFiLibrary wifi{radio, faults};
+    // The wired adapters (cards, the box's USB network device) and their LANs
+    // in `network`, on the loop's tick count.
+    SimEthernet ethernet{[this] { return loop_->TickCount(); }};
     SimHttp http{faults};
     // ICMP echo and TCP connections on the simulated network.
     SimIcmp icmp{faults};
