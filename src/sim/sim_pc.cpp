@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "sim/faults_world.h"
 #include "sim/sim_ethernet_world.h"
+#include "sim/sim_ip_helper_world.h"
 #include "sim/sim_os_world.h"
 #include "sim/sim_processes_world.h"
 #include "sim/sim_network_world.h"
@@ -95,6 +96,7 @@ SimPc::SimPc(EventLoop* loop) {
     icmp.SetNetwork(&network);
     tcp.SetLoop(loop_);
     tcp.SetNetwork(&network);
+    ip_helper.SetLoop(loop_);
     radio.UseNetwork(&network);
     network.AddSource([this] { return radio.Attachments(); });
     ethernet.SetLoop(loop_);
@@ -172,6 +174,7 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         }
         LoadRadioWorld(world, radio);
         LoadEthernetWorld(world, os.version, ethernet);
+        LoadIpHelperWorld(world, ip_helper);
         LoadBoxNetworkWorld(world, network);
         LoadFaultRules(world, faults);
         LoadWebWorld(world, http);
@@ -214,6 +217,7 @@ void SimPc::Install() {
     Pc pc = PcOf(loop_, *this);
     pc.icmp = &icmp;
     pc.tcp = &tcp;
+    pc.ip_helper = &ip_helper;
     InstallPc(pc);
 }
 

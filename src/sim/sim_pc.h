@@ -13,6 +13,7 @@
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
 #include "sim/sim_icmp.h"
+#include "sim/sim_ip_helper.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_network.h"
 #include "sim/sim_os_info.h"
@@ -67,6 +68,8 @@ public:
     // ICMP echo and TCP connections on the simulated network.
     SimIcmp icmp{faults};
     SimTcpClient tcp{faults};
+    // The IP helper library over the wired and the Wi-Fi adapters.
+    SimIpHelper ip_helper{faults, ethernet, radio, os};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
     // behind the box answer only then): some interface reaches the box on the

@@ -152,7 +152,7 @@ std::vector<WorldEntry> WorldObject::Items(const char* key) const {
 WorldObject WholeWorld(const json& world) {
     return WorldObject(world, "",
                        {"drive", "os", "user", "program", "environment", "registry", "kit", "files", "processes",
-                        "psapi", "programs", "wifi", "ethernet", "box", "web", "faults", "later_starts"});
+                        "psapi", "programs", "wifi", "ethernet", "ip_helper", "box", "web", "faults", "later_starts"});
 }
 
 }  // namespace wiz::sim

@@ -124,7 +124,7 @@ TEST(FaultCalls, EveryListedCallFailsUnderItsRule) {
     // Every listed call is tried here or in the tests of its own slice.
     for (std::string_view call : sim::FaultCalls()) {
         bool elsewhere = call.substr(0, 5) == "WiFi." || call.substr(0, 5) == "Http." || call.substr(0, 5) == "Icmp." ||
-                         call.substr(0, 4) == "Tcp.";
+                         call.substr(0, 4) == "Tcp." || call.substr(0, 9) == "IpHelper.";
         EXPECT_TRUE(elsewhere || tried.count(std::string(call))) << call << " is listed but not tried";
     }
 }
