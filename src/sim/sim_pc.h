@@ -84,6 +84,9 @@ public:
 private:
     // The world's "program": its file, parameters and version, and its folder.
     void LoadProgram(const WorldObject& program, const std::function<std::string(const std::string&)>& resolve);
+    // The world's "ethernet": the wired adapters, their TCP/IP settings in the
+    // registry, and each adapter started with what the registry holds.
+    void LoadWiredAdapters(const WorldObject& world);
 
     std::unique_ptr<SimLoop> sim_loop_;
     EventLoop* loop_;
