@@ -58,7 +58,13 @@ Pc PcOf(EventLoop* loop, WholePc& pc) {
             .processes = &pc.processes,
             .instance = &pc.instance,
             .wifi = &pc.wifi,
-            .http = &pc.http};
+            .http = &pc.http,
+            .ip_helper = &pc.ip_helper,
+            .icmp = &pc.icmp,
+            .tcp = &pc.tcp,
+            .services = &pc.services,
+            .devices = &pc.devices,
+            .wmi = &pc.wmi};
 }
 
 inline EventLoop& Loop() { return *ThePc().loop; }

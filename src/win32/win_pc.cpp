@@ -5,14 +5,7 @@
 namespace wiz::win32 {
 
 void WinPc::Install() {
-    Pc pc = PcOf(&loop, *this);
-    pc.ip_helper = &ip_helper;
-    pc.icmp = &icmp;
-    pc.tcp = &tcp;
-    pc.services = &services;
-    pc.devices = &devices;
-    pc.wmi = &wmi;
-    InstallPc(pc);
+    InstallPc(PcOf(&loop, *this));
 }
 
 }  // namespace wiz::win32
