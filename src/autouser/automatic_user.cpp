@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "base/trace.h"
 #include "sim/sim_os_world.h"
 #include "sim/world_reader.h"
@@ -28,6 +29,22 @@ AutomaticUser::AutomaticUser(sim::SimPc& pc, AutomaticUserOptions options)
     hub_.AddListener(&autopilot_);
     hub_.AddListener(&script_runner_);
     performer_.OnAutopilotSwitch = [this](bool on) { autopilot_.SetEnabled(on); };
+    // The wired adapters' cables: the user sees which are in and where they lead, and pulls or plugs them.
+    performer_.OnCable = [&pc](const std::string& adapter, bool plugged) -> std::string {
+        for (sim::WiredAdapter& a : pc.ethernet.adapters) {
+            if (!ContainsText(a.description, adapter)) continue;
+            if (a.link == plugged) return plugged ? "its cable is in already" : "its cable is out already";
+            pc.ethernet.SetLink(a, plugged);
+            return {};
+        }
+        return "no wired adapter of that name";
+    };
+    autopilot_.PluggedCables = [&pc] {
+        std::vector<PluggedCable> cables;
+        for (const sim::WiredAdapter& a : pc.ethernet.adapters)
+            if (a.link) cables.push_back({a.description, a.lan == sim::kBoxWiredLan});
+        return cables;
+    };
 }
 
 AutomaticUser::~AutomaticUser() {

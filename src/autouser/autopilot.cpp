@@ -148,6 +148,18 @@ std::vector<Action> Autopilot::OnPage() {
         typed_key_ = true;
         if (!plan.empty()) return plan;
     }
+    if (SameText(page_name, "Page_Eth_DeviceSelector") && PluggedCables) {
+        std::vector<Action> plan;
+        for (const PluggedCable& cable : PluggedCables()) {
+            const bool keep = profile_.adapter.empty() ? cable.to_box : ContainsText(cable.adapter, profile_.adapter);
+            if (keep) continue;
+            Action unplug;
+            unplug.kind = Action::Kind::Unplug;
+            unplug.text = cable.adapter;
+            plan.push_back(unplug);
+        }
+        if (!plan.empty()) return plan;
+    }
     for (ui::Control* c : ShowingOfKind(*page, ui::Kind::ListBox)) {
         auto* list = dynamic_cast<ui::ListBox*>(c);
         if (!list || !Usable(*list) || list->Count() == 0 || lists_done_.count(list->Name())) continue;

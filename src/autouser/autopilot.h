@@ -10,6 +10,7 @@
 //
 // Only loop timers and model calls: it works on virtual and on real time.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ struct UserProfile {
     std::string wifi_key;  // typed on the key page
     std::string network;   // the network to choose in LB_AP (part of its name)
     std::string adapter;   // the adapter to choose in CBX_NetDevice (part of its name)
+};
+
+// A wired adapter whose cable is in, as the person in front of the PC sees it.
+struct PluggedCable {
+    std::string adapter;  // the adapter's name
+    bool to_box = false;  // the cable leads to the box
 };
 
 inline constexpr int kMaxActionsPerPage = 12;
@@ -51,6 +58,11 @@ public:
     void ClaimDialog() { claimed_dialog_ = dialog_visit_; }
     // Look again after the pause (a script's reaction ended).
     void Wake() { Schedule(false); }
+
+    // The PC's plugged cables; without it the PC has none. On the page that
+    // lists several connected adapters, the user pulls every cable but the
+    // adapter the world names (or, when it names none, but the box's).
+    std::function<std::vector<PluggedCable>()> PluggedCables;
 
 private:
     void Schedule(bool restart);

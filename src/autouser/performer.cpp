@@ -195,6 +195,14 @@ std::string Performer::Execute(const Action& a, const std::string& source) {
             form->PressKey(key);
             return {};
         }
+        case Action::Kind::Unplug:
+        case Action::Kind::Plug: {
+            refused = OnCable ? OnCable(a.text, a.kind == Action::Kind::Plug) : "no cable on this PC";
+            Report(a, source, refused);
+            if (!refused.empty()) return refused;
+            ++done_count_;
+            return {};
+        }
         case Action::Kind::Show: {
             refused = ModalForm() ? "behind a modal window" : CannotShow(a.text);
             Report(a, source, refused);

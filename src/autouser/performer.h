@@ -42,6 +42,10 @@ public:
 
     // "autopilot on|off" is the autopilot's business.
     std::function<void(bool on)> OnAutopilotSwitch;
+    // "unplug" / "plug": the cable of the wired adapter whose name contains
+    // the text goes out or in; "" when done, else why not. Without it the PC
+    // has no cable to handle.
+    std::function<std::string(const std::string& adapter, bool plugged)> OnCable;
 
 private:
     struct Step {

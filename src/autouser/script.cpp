@@ -169,6 +169,9 @@ Action ParseAction(const std::vector<Token>& t, int n) {
     } else if (verb == "show") {
         a.kind = Action::Kind::Show;
         a.text = Arg(t, 1, n, "show: the page's name").text;
+    } else if (verb == "unplug" || verb == "plug") {
+        a.kind = verb == "unplug" ? Action::Kind::Unplug : Action::Kind::Plug;
+        a.text = Arg(t, 1, n, "unplug, plug: part of the wired adapter's name").text;
     } else if (verb == "autopilot") {
         a.kind = Action::Kind::Autopilot;
         const Token& s = Arg(t, 1, n, "autopilot: on or off");
@@ -316,6 +319,8 @@ std::string Describe(const Action& a) {
         case Action::Kind::Wait: return "wait " + std::to_string(a.ms);
         case Action::Kind::Autopilot: return std::string("autopilot ") + (a.on ? "on" : "off");
         case Action::Kind::Show: return "show " + a.text;
+        case Action::Kind::Unplug: return "unplug \"" + a.text + "\"";
+        case Action::Kind::Plug: return "plug \"" + a.text + "\"";
     }
     return "?";
 }

@@ -10,10 +10,11 @@
 namespace wiz::autouser {
 
 struct Action {
-    enum class Kind { Click, Type, Select, Key, Press, Wait, Autopilot, Show };
+    enum class Kind { Click, Type, Select, Key, Press, Wait, Autopilot, Show, Unplug, Plug };
     Kind kind = Kind::Click;
     std::string control;   // Click, Type, Select, Key
-    std::string text;      // Type: the text; Select: the item; Press: "Enter" or "Escape"; Show: the page
+    std::string text;      // Type: the text; Select: the item; Press: "Enter" or "Escape"; Show: the page;
+                           // Unplug, Plug: part of the wired adapter's name
     int index = -1;        // Select by position (0 = first item)
     char32_t code = 0;     // Key
     std::uint32_t ms = 0;  // Wait

@@ -47,10 +47,10 @@ TEST(ScriptParser, EveryActionWithItsArguments) {
     Script s = ParseScript(
         "when page P shows do click BNext; type Wep1 \"a \\\"b\\\" c\"; select LB_AP \"Pellbox 12\"; "
         "select CBX_NetDevice #2; key Wep1 8; key Wep1 0x16; key Wep1 \"é\"; press enter; press Escape; "
-        "wait 1500; autopilot off; autopilot ON; show Page_Check\n");
+        "wait 1500; autopilot off; autopilot ON; show Page_Check; unplug \"Intel(R) PRO\"; plug Realtek\n");
     ASSERT_EQ(s.rules.size(), 1u);
     const auto& a = s.rules[0].actions;
-    ASSERT_EQ(a.size(), 13u);
+    ASSERT_EQ(a.size(), 15u);
     EXPECT_EQ(a[0].kind, K::Click);
     EXPECT_EQ(a[0].control, "BNext");
     EXPECT_EQ(a[1].kind, K::Type);
@@ -73,6 +73,10 @@ TEST(ScriptParser, EveryActionWithItsArguments) {
     EXPECT_TRUE(a[11].on);
     EXPECT_EQ(a[12].kind, K::Show);
     EXPECT_EQ(a[12].text, "Page_Check");
+    EXPECT_EQ(a[13].kind, K::Unplug);
+    EXPECT_EQ(a[13].text, "Intel(R) PRO");
+    EXPECT_EQ(a[14].kind, K::Plug);
+    EXPECT_EQ(a[14].text, "Realtek");
 }
 
 TEST(ScriptParser, BlocksAndSettings) {
