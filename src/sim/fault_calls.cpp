@@ -4,11 +4,13 @@
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
+#include "sim/sim_icmp.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
+#include "sim/sim_tcp_client.h"
 #include "sim/sim_wifi_library.h"
 
 namespace wiz::sim {
@@ -24,6 +26,8 @@ std::vector<std::string_view> FaultCalls() {
     add(SimInstanceChannel::kFaultCalls);
     add(SimWiFiLibrary::kFaultCalls);
     add(SimHttp::kFaultCalls);
+    add(SimIcmp::kFaultCalls);
+    add(SimTcpClient::kFaultCalls);
     return all;
 }
 

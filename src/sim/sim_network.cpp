@@ -97,6 +97,26 @@ bool SimNetwork::TelnetAnswers(const std::string& lan, const std::string& addres
     return h && h->telnet_port != 0 && h->telnet_port == port && Reaches(*l, address, *h);
 }
 
+const NetHost* SimNetwork::HostReached(const std::vector<Attachment>& attachments, const std::string& target,
+                                       const Lan** lan) const {
+    for (const Attachment& a : attachments) {
+        const Lan* l = Find(a.lan);
+        const NetHost* h = l ? l->Host(target) : nullptr;
+        if (h && Reaches(*l, a.address, *h)) {
+            if (lan) *lan = l;
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+bool SimNetwork::OwnAddress(const std::vector<Attachment>& attachments, const std::string& target) {
+    if (StartsWith(target, "127.")) return true;
+    for (const Attachment& a : attachments)
+        if (UsableAddress(a.address) && a.address == target) return true;
+    return false;
+}
+
 std::vector<Attachment> SimNetwork::Attachments() const {
     std::vector<Attachment> all;
     for (const Source& source : sources_)

@@ -40,12 +40,16 @@ struct DhcpServer {
     bool Answered(std::uint32_t elapsed_ms) const { return elapsed_ms >= delay_ms; }
 };
 
+// What a Telnet server sends first unless the world says otherwise: a login prompt.
+inline constexpr char kDefaultTelnetBanner[] = "\r\nPellbox THD\r\n\r\nLogin: ";
+
 struct NetHost {
     std::string name;     // "box"
     std::string address;  // dotted IPv4
     bool up = true;       // off: it answers nothing
     bool answers_ping = true;
     int telnet_port = 23;  // 0: no Telnet server
+    std::string telnet_banner = kDefaultTelnetBanner;  // sent by the Telnet server on connection
     bool web_server = true;
 };
 
@@ -98,6 +102,14 @@ public:
     bool AnswersPing(const std::string& lan, const std::string& address, const std::string& target) const;
     // A Telnet server answers on `port` of `target`.
     bool TelnetAnswers(const std::string& lan, const std::string& address, const std::string& target, int port) const;
+
+    // The host at `target` that one of `attachments` reaches (its LAN in
+    // `lan` when given), or null.
+    const NetHost* HostReached(const std::vector<Attachment>& attachments, const std::string& target,
+                               const Lan** lan = nullptr) const;
+    // `target` is the PC's own: a usable address one of `attachments` holds,
+    // or a loopback address (127.x.y.z).
+    static bool OwnAddress(const std::vector<Attachment>& attachments, const std::string& target);
 
     // Where the PC's interfaces come from (the radio, the wired adapters).
     void AddSource(Source source) { sources_.push_back(std::move(source)); }

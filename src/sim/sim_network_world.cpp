@@ -7,12 +7,14 @@ namespace wiz::sim {
 namespace {
 
 constexpr std::int64_t kHighestPort = 65535;
+// A banner is a greeting, not a stream.
+constexpr std::size_t kMaxTelnetBannerBytes = 64 * 1024;
 
 }  // namespace
 
 WorldObject BoxObject(const WorldObject& world) {
     return world.Object("box", {"line", "internet", "host", "status_page", "delay_ms", "http_status", "address", "up",
-                                "ping", "telnet_port"});
+                                "ping", "telnet_port", "telnet_banner"});
 }
 
 void LoadBoxNetworkWorld(const WorldObject& world, SimNetwork& network) {
@@ -21,6 +23,10 @@ void LoadBoxNetworkWorld(const WorldObject& world, SimNetwork& network) {
     bool up = box.Bool("up", true);
     bool ping = box.Bool("ping", true);
     int telnet_port = static_cast<int>(box.Number("telnet_port", 23, 0, kHighestPort));
+    std::string banner = box.Text("telnet_banner", kDefaultTelnetBanner);
+    if (banner.size() > kMaxTelnetBannerBytes)
+        throw WorldError(box.Key("telnet_banner") + " is longer than " + std::to_string(kMaxTelnetBannerBytes) +
+                         " bytes");
     for (Lan& lan : network.lans) {
         for (NetHost& host : lan.hosts) {
             if (host.name != kBoxHostName) continue;
@@ -32,6 +38,7 @@ void LoadBoxNetworkWorld(const WorldObject& world, SimNetwork& network) {
             host.up = up;
             host.answers_ping = ping;
             host.telnet_port = telnet_port;
+            host.telnet_banner = banner;
             lan.dhcp.gateway = host.address;
         }
     }

@@ -90,6 +90,10 @@ SimPc::SimPc(EventLoop* loop) {
     instance.SetLoop(loop_);
     http.SetLoop(loop_);
     http.SetBoxLink([this] { return box_link && box_link(); });
+    icmp.SetLoop(loop_);
+    icmp.SetNetwork(&network);
+    tcp.SetLoop(loop_);
+    tcp.SetNetwork(&network);
     radio.UseNetwork(&network);
     network.AddSource([this] { return radio.Attachments(); });
     processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
@@ -202,7 +206,10 @@ void SimPc::LoadProgram(const WorldObject& prog, const std::function<std::string
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
 void SimPc::Install() {
-    InstallPc(PcOf(loop_, *this));
+    Pc pc = PcOf(loop_, *this);
+    pc.icmp = &icmp;
+    pc.tcp = &tcp;
+    InstallPc(pc);
 }
 
 }  // namespace wiz::sim

@@ -11,6 +11,7 @@
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
+#include "sim/sim_icmp.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_network.h"
 #include "sim/sim_os_info.h"
@@ -18,6 +19,7 @@
 #include "sim/sim_radio.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
+#include "sim/sim_tcp_client.h"
 #include "sim/sim_wifi_library.h"
 #include "sim/world_error.h"
 
@@ -58,6 +60,9 @@ public:
     SimRadio radio{[this] { return loop_->TickCount(); }};
     SimWiFiLibrary wifi{radio, faults};
     SimHttp http{faults};
+    // ICMP echo and TCP connections on the simulated network.
+    SimIcmp icmp{faults};
+    SimTcpClient tcp{faults};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
     // behind the box answer only then): some interface reaches the box on the

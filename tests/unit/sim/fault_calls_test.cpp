@@ -121,9 +121,10 @@ TEST(FaultCalls, EveryListedCallFailsUnderItsRule) {
         EXPECT_TRUE(c.succeeds()) << "the rule fired more than once";
     }
 
-    // Every listed call is tried here or in the Wi-Fi library's and HTTP's tests.
+    // Every listed call is tried here or in the tests of its own slice.
     for (std::string_view call : sim::FaultCalls()) {
-        bool elsewhere = call.substr(0, 5) == "WiFi." || call.substr(0, 5) == "Http.";
+        bool elsewhere = call.substr(0, 5) == "WiFi." || call.substr(0, 5) == "Http." || call.substr(0, 5) == "Icmp." ||
+                         call.substr(0, 4) == "Tcp.";
         EXPECT_TRUE(elsewhere || tried.count(std::string(call))) << call << " is listed but not tried";
     }
 }

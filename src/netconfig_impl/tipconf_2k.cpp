@@ -1,0 +1,138 @@
+// The store in the layout of Windows 2000 and later: the system's card list,
+// Netopia USB modems, and one settings key per interface identifier.
+#include "base/text.h"
+#include "netconfig_impl/machine_key.h"
+#include "netconfig_impl/tcpip_keys.h"
+#include "netconfig_impl/tipconf.h"
+
+namespace wiz::netconfig {
+
+using platform::RegAccess;
+
+namespace {
+
+// A multi-string address: missing, unreadable or empty reads "0.0.0.0".
+std::string AddressText(MachineKey& key, const std::string& name) {
+    std::string text = key.ReadMultiString(name).value_or("");
+    return text.empty() ? std::string("0.0.0.0") : text;
+}
+
+}  // namespace
+
+void TIPConf::EnumNDIDevice2K() {
+    if (bPCI || bISA || bPCMCIA) {
+        trace_.Send("Check Of PCI/ISA/PCMCIA");
+        MachineKey cards;
+        std::vector<std::string> names;
+        if (cards.Open(keys::kNetworkCards, RegAccess::AllAccess)) names = cards.SubKeys();
+        for (const std::string& name : names) {
+            const std::string key = std::string(keys::kNetworkCards) + "\\" + name;
+            trace_.Send("Check : " + key);
+            TNDI_DEVICE entry;
+            MachineValues card(key);
+            if (card.Exists("Description")) {
+                entry.Description = card.Text("Description");
+                entry.Manufacturer.clear();
+                entry.W2K.ProductName = card.Text("ProductName");
+                entry.W2K.ServiceName = card.Text("ServiceName");
+            }
+            Devices.push_back(std::move(entry));
+        }
+    }
+    if (bUSBNetopia) {
+        trace_.Send("Check Of USBNetopia");
+        MachineKey netopia;
+        std::vector<std::string> names;
+        if (netopia.Open(keys::kNetopiaDevices, RegAccess::Read)) names = netopia.SubKeys();
+        if (names.empty()) trace_.Send("None sub key for System\\CurrentControlSet\\Enum\\SW_Netopia\\NET_NET");
+        for (const std::string& name : names) {
+            MachineValues device(std::string(keys::kNetopiaDevices) + "\\" + name, shell::TAccess::kRead);
+            if (UpperCase(device.Text("class")) != "NET") continue;
+            TNDI_DEVICE entry;
+            entry.USBNetopia = true;
+            const std::string driver = device.Text("Driver");
+            entry.NetNum = AfterBackslash(driver);
+            entry.Description = device.Text("DeviceDesc");
+            entry.Manufacturer = device.Text("Mfg");
+            trace_.Send("Driver Netopia : " + driver);
+            MachineValues driver_class(std::string(keys::kDriverClass) + "\\" + driver, shell::TAccess::kRead);
+            const std::string instance = driver_class.Text("NetCfgInstanceId");
+            if (instance.empty()) {
+                trace_.Send("None NetCfgInstanceId");
+                continue;
+            }
+            entry.W2K.ServiceName = instance;
+            trace_.Send("ServiceName Found !! : " + instance);
+            Devices.push_back(std::move(entry));
+        }
+    }
+}
+
+void TIPConf::GetTCPIP_ConfigLan2K(TNDI_DEVICE& entry) {
+    TIPConfig& c = entry.IPConfig;
+    const std::string path = keys::Interface2K(entry.W2K.ServiceName);
+    MachineKey key;
+    if (!key.Open(path, RegAccess::AllAccess)) {
+        trace_.Warning("Erreur lecture base de registre");
+        c.IP = c.Mask = c.Gateway = TIPOctets::Zero();
+        c.DHCP = false;
+        return;
+    }
+    MachineValues values(path);
+    if (values.Flag("EnableDHCP")) {
+        c.DHCP = true;
+        c.IP = c.Mask = TIPOctets::Zero();
+    } else {
+        c.DHCP = false;
+        c.IP = ParseIP(AddressText(key, "IPAddress"));
+        c.Mask = ParseIP(AddressText(key, "SubNetMask"));
+    }
+    c.Gateway = ParseIP(AddressText(key, "defaultgateway"));
+    if (!values.Exists("NameServer")) return;
+    const std::string servers = values.Text("NameServer");
+    if (servers.empty()) {
+        c.DNSDyn = true;
+        c.DNS1 = c.DNS2 = TIPOctets::Zero();
+    } else {
+        SplitNameServers(servers, ',', c);
+    }
+    c.HostName = values.Text("Hostname");
+    c.Domain = values.Text("Domain");
+}
+
+bool TIPConf::SetTCPIP_ConfigLan2K(const TNDI_DEVICE& entry) {
+    const TIPConfig& c = entry.IPConfig;
+    const std::string path = keys::Interface2K(entry.W2K.ServiceName);
+    MachineKey key;
+    if (!key.Open(path, RegAccess::AllAccess)) {
+        trace_.Warning("Erreur Ouverture base de registre");
+        return false;
+    }
+    MachineValues values(path);
+    if (c.DHCP) {
+        trace_.Send("Set IP by DHCP");
+        values.Write("EnableDHCP", true);
+        key.WriteMultiString("IPAddress", "0.0.0.0");
+        key.WriteMultiString("SubNetMask", "0.0.0.0");
+    } else {
+        trace_.Send("Set Static IP");
+        values.Write("EnableDHCP", false);
+        key.WriteMultiString("IPAddress", IPToRegText(c.IP));
+        key.WriteMultiString("SubNetMask", IPToRegText(c.Mask));
+    }
+    values.Write("NameServer", std::string());
+    trace_.Send("Purge DNS = \"\"");
+    trace_.Send("Set DNS by DHCP", c.DNSDyn);
+    const std::string gateway = IPToRegText(c.Gateway);
+    key.WriteMultiString("Defaultgateway", gateway == "0.0.0.0" ? std::string() : gateway);
+    values.Write("Hostname", c.HostName);
+    values.Write("Domain", c.Domain);
+    if (!c.DNSDyn) {
+        const std::string servers = NameServerText(c, ',');
+        values.Write("NameServer", servers);
+        trace_.Send("Write DNS", servers);
+    }
+    return true;
+}
+
+}  // namespace wiz::netconfig
