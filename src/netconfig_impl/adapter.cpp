@@ -56,6 +56,13 @@ std::string TAdapterRead::GetDNS2() const {
     return a ? a->DNS2 : std::string();
 }
 
+bool TAdapterRead::SetDhcpDNSEnable() {
+    TAdapter* a = Target();
+    if (!a) return false;
+    owner_.CodeSite.Send("TAdapterManager.SetDhcpDNSEnable=Reconfiguration");
+    return a->EnableDHCPandDNS();
+}
+
 bool TAdapterRead::Refresh() { return Target() && owner_.RefreshDevice(IndiceAdapterManagerForSet); }
 
 bool TAdapter::PingReply(const std::string& address) {

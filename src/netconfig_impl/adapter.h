@@ -39,6 +39,10 @@ public:
     std::string GetMask() const;
     std::string GetDNS1() const;
     std::string GetDNS2() const;
+    // Switches the adapter to DHCP with automatic DNS in the registry's
+    // TCP/IP store; its own values change only with a Refresh. False when
+    // it has no entry there or the store could not write it.
+    bool SetDhcpDNSEnable();
     // Reads the adapter again; true when the system still reports it.
     bool Refresh();
 
@@ -84,7 +88,15 @@ public:
     bool PingReply(const std::string& address);
     bool PingReplyGateway() { return PingReply(IPDefaultGateway); }
 
-    // The registry index found for the adapter (kNotSearched, kNoEntry or an index).
+    // The index of the adapter's entry in the registry's TCP/IP store
+    // (kNoEntry when none), searched once and kept.
+    int FindIndiceCheckTCP();
+    // Reads the adapter's entry into the CHeckTCPIP_ values, once.
+    void getinfo_CHeckTCPIP();
+    // DHCP and automatic DNS in the adapter's entry, without gateway.
+    bool EnableDHCPandDNS();
+
+    // The registry index as it stands (kNotSearched, kNoEntry or an index).
     int RegistryIndex() const { return registry_index_; }
     bool RegistryInfoRead() const { return registry_info_read_; }
 

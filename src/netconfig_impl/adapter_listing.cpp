@@ -123,10 +123,13 @@ int TAdapterManager::ListDevices(bool telnet_test, const std::string& script, co
             }
             result = ListCount();
         }
+    } else {
+        getDeviceviaRegistre();
     }
 
     filled_ = true;
     Rename_Adaptateur_in_stringList(rename_list == kStoredList ? str_renome_adapters_ : rename_list);
+    CompleteFromRegistry();
     Exclude(exclude_list == kStoredList ? str_exclude_adapters_ : exclude_list, false);
 
     const int last = ListCount() - 1;
@@ -257,7 +260,10 @@ void TAdapterManager::FillFromRecord(TAdapter& adapter, const platform::IpAdapte
 
 void TAdapterManager::FillConnected(TAdapter& adapter) {
     adapter.Connected = IsConnected(adapter.GUID);
-    if (adapter.Connected) return;
+    if (!adapter.Connected) PingVerdict(adapter);
+}
+
+void TAdapterManager::PingVerdict(TAdapter& adapter) {
     if (Ping(adapter.IPDefaultAdresse())) {
         adapter.Connected = true;
         CodeSite.Send("Interface Connected because Self Ping Reply");
@@ -336,8 +342,10 @@ bool TAdapterManager::RefreshAt(int position) {
         const platform::IpAdapterRecord& record = read.adapters[p];
         if (!SameText(HardwareAddressText(record.hardware_address), adapter->AdrMac)) continue;
         FillFromRecord(*adapter, record, p);
+        CompleteOneFromRegistry(*adapter);
         Rename_Adaptateur_in_stringList(str_renome_adapters_);
         Exclude(str_exclude_adapters_, true);
+        CompleteFromRegistry();
         adapters_[static_cast<std::size_t>(position)].guid = adapter->GUID;
         return true;
     }

@@ -21,7 +21,9 @@
 #include "base/trace.h"
 #include "netconfig_impl/adapter.h"
 #include "netconfig_impl/adapter_combo.h"
+#include "box_impl/dico.h"
 #include "netconfig_impl/functions_iphlp.h"
+#include "netconfig_impl/list_manipul_check_tcpip.h"
 #include "netconfig_impl/os_class.h"
 #include "platform/await_call.h"
 #include "platform/ip_helper.h"
@@ -91,6 +93,10 @@ public:
     const OsFlags& Os() const { return os_; }
 
     TraceChannel CodeSite{"AdapterManager", false};
+    // The keywords copied into each Telnet test engine.
+    box::TDico Dictionnaire{&CodeSite};
+    // The registry's TCP/IP store and its matcher.
+    TListManipul_CheckTCPIP& CheckTCPIP() { return check_tcpip_; }
 
 private:
     friend class TAdapter;
@@ -126,13 +132,29 @@ private:
     // addresses, connection verdict (link, then pings) and DNS.
     void FillFromRecord(TAdapter& adapter, const platform::IpAdapterRecord& record, std::size_t position);
     void FillConnected(TAdapter& adapter);
+    // An adapter without link is connected when its own address, else its
+    // gateway, answers a ping.
+    void PingVerdict(TAdapter& adapter);
     void FillPerAdapterDNS(TAdapter& adapter, std::uint32_t interface_index);
     bool Ping(const std::string& address);
     void FillComboBoxIn(TAdapterCombo* combo, bool only_connected);
+    // The registry's part: the listing when the IP helper is unusable, the
+    // DNS (and on Me the DHCP) state the IP helper does not give.
+    void getDeviceviaRegistre();
+    void FillInfoDNS_viaRegistre();
+    void FillInfoDhcp_viaRegistre();
+    // FillInfoDNS_viaRegistre, and on Me FillInfoDhcp_viaRegistre.
+    void CompleteFromRegistry();
+    // The registry's values of a refreshed adapter.
+    void CompleteOneFromRegistry(TAdapter& adapter);
+    int FindIndiceCheckTCP(TAdapter& adapter);
+    void getinfo_CHeckTCPIP(TAdapter& adapter);
+    bool EnableDHCPandDNS(TAdapter& adapter);
     void Exclude(const std::string& list, bool refresh_combo);
 
     OsFlags os_;
     TFunctionsIPHLP iphlp_;
+    TListManipul_CheckTCPIP check_tcpip_{CodeSite, os_};
     std::vector<ListEntry> adapters_;  // discovery order
     bool filled_ = false;
     bool telnet_test_ = false;
