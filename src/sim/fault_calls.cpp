@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "sim/faults.h"
+#include "sim/sim_device_installer.h"
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
 #include "sim/sim_icmp.h"
@@ -11,7 +12,9 @@
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
 #include "sim/sim_tcp_client.h"
+#include "sim/sim_services.h"
 #include "sim/sim_wifi_library.h"
+#include "sim/sim_wmi.h"
 
 namespace wiz::sim {
 
@@ -28,6 +31,9 @@ std::vector<std::string_view> FaultCalls() {
     add(SimHttp::kFaultCalls);
     add(SimIcmp::kFaultCalls);
     add(SimTcpClient::kFaultCalls);
+    add(SimServices::kFaultCalls);
+    add(SimWmi::kFaultCalls);
+    add(SimDeviceInstaller::kFaultCalls);
     return all;
 }
 

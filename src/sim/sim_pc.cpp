@@ -11,12 +11,15 @@
 #include "base/path_utf8.h"
 #include "base/text.h"
 #include "sim/faults_world.h"
+#include "sim/sim_devices_world.h"
 #include "sim/sim_os_world.h"
 #include "sim/sim_processes_world.h"
 #include "sim/sim_network_world.h"
 #include "sim/sim_radio_world.h"
 #include "sim/sim_registry_world.h"
+#include "sim/sim_services_world.h"
 #include "sim/sim_web_world.h"
+#include "sim/sim_wmi_world.h"
 #include "sim/world_reader.h"
 
 namespace wiz {
@@ -89,6 +92,9 @@ SimPc::SimPc(EventLoop* loop) {
     loop_ = loop;
     instance.SetLoop(loop_);
     http.SetLoop(loop_);
+    services.SetLoop(loop_);
+    wmi.SetLoop(loop_);
+    devices.SetLoop(loop_);
     http.SetBoxLink([this] { return box_link && box_link(); });
     icmp.SetLoop(loop_);
     icmp.SetNetwork(&network);
@@ -170,6 +176,9 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         LoadBoxNetworkWorld(world, network);
         LoadFaultRules(world, faults);
         LoadWebWorld(world, http);
+        LoadServicesWorld(world, services);
+        LoadWmiWorld(world, wmi);
+        LoadDevicesWorld(world, devices);
     } catch (const json::exception& e) {
         throw WorldError(std::string("world file: ") + e.what());
     } catch (const fs::filesystem_error& e) {
@@ -209,6 +218,9 @@ void SimPc::Install() {
     Pc pc = PcOf(loop_, *this);
     pc.icmp = &icmp;
     pc.tcp = &tcp;
+    pc.services = &services;
+    pc.wmi = &wmi;
+    pc.devices = &devices;
     InstallPc(pc);
 }
 

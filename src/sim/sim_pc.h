@@ -10,6 +10,7 @@
 #include "platform/pc.h"
 #include "sim/faults.h"
 #include "sim/sim_file_system.h"
+#include "sim/sim_device_installer.h"
 #include "sim/sim_http.h"
 #include "sim/sim_icmp.h"
 #include "sim/sim_instance.h"
@@ -20,7 +21,9 @@
 #include "sim/sim_registry.h"
 #include "sim/sim_resources.h"
 #include "sim/sim_tcp_client.h"
+#include "sim/sim_services.h"
 #include "sim/sim_wifi_library.h"
+#include "sim/sim_wmi.h"
 #include "sim/world_error.h"
 
 namespace wiz::sim {
@@ -63,6 +66,10 @@ public:
     // ICMP echo and TCP connections on the simulated network.
     SimIcmp icmp{faults};
     SimTcpClient tcp{faults};
+    // The service control manager, WMI and the device installer.
+    SimServices services{faults};
+    SimWmi wmi{faults};
+    SimDeviceInstaller devices{faults};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
     // behind the box answer only then): some interface reaches the box on the
