@@ -131,6 +131,7 @@ int TAdapterManager::ListDevices(bool telnet_test, const std::string& script, co
     Rename_Adaptateur_in_stringList(rename_list == kStoredList ? str_renome_adapters_ : rename_list);
     CompleteFromRegistry();
     Exclude(exclude_list == kStoredList ? str_exclude_adapters_ : exclude_list, false);
+    if (telnet_test) FillInfoTelnet();
 
     const int last = ListCount() - 1;
     marker_ = {last, last >= 0 ? AdapterAt(last)->Description : std::string()};
@@ -346,6 +347,7 @@ bool TAdapterManager::RefreshAt(int position) {
         Rename_Adaptateur_in_stringList(str_renome_adapters_);
         Exclude(str_exclude_adapters_, true);
         CompleteFromRegistry();
+        if (telnet_test_) FillInfoTelnet_OnlyOne(*adapter);
         adapters_[static_cast<std::size_t>(position)].guid = adapter->GUID;
         return true;
     }

@@ -150,6 +150,10 @@ private:
     int FindIndiceCheckTCP(TAdapter& adapter);
     void getinfo_CHeckTCPIP(TAdapter& adapter);
     bool EnableDHCPandDNS(TAdapter& adapter);
+    // The Telnet test of every adapter's gateway, or of one adapter's.
+    void FillInfoTelnet();
+    void FillInfoTelnet_OnlyOne(TAdapter& adapter);
+    void TestTelnet(const std::vector<TAdapter*>& adapters);
     void Exclude(const std::string& list, bool refresh_combo);
 
     OsFlags os_;
