@@ -6,6 +6,7 @@
 #include "sim/sim_file_system.h"
 #include "sim/sim_http.h"
 #include "sim/sim_icmp.h"
+#include "sim/sim_ip_helper.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_os_info.h"
 #include "sim/sim_processes.h"
@@ -34,6 +35,7 @@ std::vector<std::string_view> FaultCalls() {
     add(SimServices::kFaultCalls);
     add(SimWmi::kFaultCalls);
     add(SimDeviceInstaller::kFaultCalls);
+    add(SimIpHelper::kFaultCalls);
     return all;
 }
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "sim/sim_radio.h"
+
 namespace wiz::sim {
 
 namespace {
@@ -11,6 +15,30 @@ constexpr std::int64_t kHighestPort = 65535;
 constexpr std::size_t kMaxTelnetBannerBytes = 64 * 1024;
 
 }  // namespace
+
+void ReadDhcpServer(const WorldObject& f, DhcpServer* server) {
+    static const std::initializer_list<const char*> kinds = {"address", "link-local", "none"};
+    auto kind = [](const std::string& text) {
+        return text == "link-local" ? DhcpAnswer::LinkLocal : text == "none" ? DhcpAnswer::None : DhcpAnswer::Address;
+    };
+    const nlohmann::json* d = f.Find("dhcp");
+    if (!d) return;
+    if (d->is_string()) {
+        server->gives = kind(f.Choice("dhcp", "", kinds));
+    } else if (d->is_object()) {
+        WorldObject df = f.Object("dhcp", {"delay_ms", "gives"});
+        server->gives = kind(df.Choice("gives", "address", kinds));
+        server->delay_ms = static_cast<std::uint32_t>(df.Number("delay_ms", server->delay_ms, 0, kWorldMaxMs));
+    } else {
+        throw WorldError(f.Key("dhcp") + " must be {\"delay_ms\": ...}, \"link-local\" or \"none\"");
+    }
+}
+
+std::string ReadSubnet(const WorldObject& f, const std::string& fallback) {
+    std::string subnet = f.Text("subnet", fallback);
+    if (!IsDottedNumbers(subnet, 3)) throw WorldError(f.Key("subnet") + " must be three numbers, \"192.168.1\"");
+    return subnet;
+}
 
 WorldObject BoxObject(const WorldObject& world) {
     return world.Object("box", {"line", "internet", "host", "status_page", "delay_ms", "http_status", "address", "up",

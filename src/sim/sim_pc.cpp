@@ -12,6 +12,9 @@
 #include "base/text.h"
 #include "sim/faults_world.h"
 #include "sim/sim_devices_world.h"
+#include "sim/sim_ethernet_world.h"
+#include "sim/sim_ip_helper_world.h"
+#include "sim/sim_tcpip_registry.h"
 #include "sim/sim_os_world.h"
 #include "sim/sim_processes_world.h"
 #include "sim/sim_network_world.h"
@@ -100,8 +103,16 @@ SimPc::SimPc(EventLoop* loop) {
     icmp.SetNetwork(&network);
     tcp.SetLoop(loop_);
     tcp.SetNetwork(&network);
+    ip_helper.SetLoop(loop_);
     radio.UseNetwork(&network);
     network.AddSource([this] { return radio.Attachments(); });
+    ethernet.SetLoop(loop_);
+    ethernet.UseNetwork(&network);
+    network.AddSource([this] { return ethernet.Attachments(); });
+    // A wired adapter reads its TCP/IP settings from the registry as it starts.
+    ethernet.read_settings = [this](std::size_t index, TcpipSettings* settings) {
+        return ReadTcpipSettings(registry, LayoutOf(os.version), ethernet, index, settings);
+    };
     processes.Clock = [this] { return sim_loop_ ? sim_loop_->Now() : static_cast<std::uint64_t>(loop_->TickCount()); };
     processes.ProgramExists = [this](const std::string& path) { return files.FileExists(path); };
     os.file_versions[LowerCase(os.program_path)] =
@@ -173,6 +184,8 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
                                         s.Texts("parameters"));
         }
         LoadRadioWorld(world, radio);
+        LoadWiredAdapters(world);
+        LoadIpHelperWorld(world, ip_helper);
         LoadBoxNetworkWorld(world, network);
         LoadFaultRules(world, faults);
         LoadWebWorld(world, http);
@@ -212,6 +225,21 @@ void SimPc::LoadProgram(const WorldObject& prog, const std::function<std::string
     }
 }
 
+void SimPc::LoadWiredAdapters(const WorldObject& world) {
+    WorldWiredSettings wired = LoadEthernetWorld(world, os.version, ethernet);
+    // The registry keeps the settings the world gives (its own entries win),
+    // and each adapter starts with what the registry holds.
+    WriteTcpipStore(registry, LayoutOf(os.version), ethernet, wired.settings);
+    for (std::size_t i = 0; i < ethernet.adapters.size(); ++i) {
+        TcpipSettings settings;
+        if (!ethernet.read_settings(i, &settings)) {
+            settings = TcpipSettings{};
+            settings.dhcp = false;
+        }
+        ethernet.StartWith(ethernet.adapters[i], settings);
+    }
+}
+
 std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFilePath(os.program_path)); }
 
 void SimPc::Install() {
@@ -221,6 +249,7 @@ void SimPc::Install() {
     pc.services = &services;
     pc.wmi = &wmi;
     pc.devices = &devices;
+    pc.ip_helper = &ip_helper;
     InstallPc(pc);
 }
 

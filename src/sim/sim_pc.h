@@ -9,10 +9,12 @@
 #include "sim/sim_loop.h"
 #include "platform/pc.h"
 #include "sim/faults.h"
+#include "sim/sim_ethernet.h"
 #include "sim/sim_file_system.h"
 #include "sim/sim_device_installer.h"
 #include "sim/sim_http.h"
 #include "sim/sim_icmp.h"
+#include "sim/sim_ip_helper.h"
 #include "sim/sim_instance.h"
 #include "sim/sim_network.h"
 #include "sim/sim_os_info.h"
@@ -62,6 +64,9 @@ public:
     // count, and the closed Wi-Fi library over them.
     SimRadio radio{[this] { return loop_->TickCount(); }};
     SimWiFiLibrary wifi{radio, faults};
+    // The wired adapters (cards, the box's USB network device) and their LANs
+    // in `network`, on the loop's tick count.
+    SimEthernet ethernet{[this] { return loop_->TickCount(); }};
     SimHttp http{faults};
     // ICMP echo and TCP connections on the simulated network.
     SimIcmp icmp{faults};
@@ -70,6 +75,8 @@ public:
     SimServices services{faults};
     SimWmi wmi{faults};
     SimDeviceInstaller devices{faults};
+    // The IP helper library over the wired and the Wi-Fi adapters.
+    SimIpHelper ip_helper{faults, ethernet, radio, os};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
     // behind the box answer only then): some interface reaches the box on the
@@ -84,6 +91,9 @@ public:
 private:
     // The world's "program": its file, parameters and version, and its folder.
     void LoadProgram(const WorldObject& program, const std::function<std::string(const std::string&)>& resolve);
+    // The world's "ethernet": the wired adapters, their TCP/IP settings in the
+    // registry, and each adapter started with what the registry holds.
+    void LoadWiredAdapters(const WorldObject& world);
 
     std::unique_ptr<SimLoop> sim_loop_;
     EventLoop* loop_;

@@ -27,17 +27,12 @@ RadioSecurity Security(const WorldObject& f) {
     return s == "wep" ? RadioSecurity::Wep : s == "open" ? RadioSecurity::Open : RadioSecurity::Wpa;
 }
 
-DhcpAnswer DhcpKind(const std::string& text) {
-    return text == "link-local" ? DhcpAnswer::LinkLocal : text == "none" ? DhcpAnswer::None : DhcpAnswer::Address;
-}
-
 // A network of the world: what is in the air, and its LAN's facts.
 struct WorldNetwork {
     RadioNetwork air;
     std::string subnet = kDefaultSubnet;
     bool box = false;
-    DhcpAnswer dhcp = DhcpAnswer::Address;
-    std::uint32_t dhcp_delay_ms = DhcpServer{}.delay_ms;
+    DhcpServer dhcp;
 };
 
 WorldNetwork ParseNetwork(const WorldObject& f) {
@@ -51,20 +46,8 @@ WorldNetwork ParseNetwork(const WorldObject& f) {
         throw WorldError(f.Key("key") + " is missing: a wpa or wep network has a key");
     n.signal = static_cast<int>(f.Number("signal", n.signal, 0, 100));
     w.box = f.Bool("box", false);
-    if (const json* d = f.Find("dhcp")) {
-        static const std::initializer_list<const char*> kinds = {"address", "link-local", "none"};
-        if (d->is_string()) {
-            w.dhcp = DhcpKind(f.Choice("dhcp", "", kinds));
-        } else if (d->is_object()) {
-            WorldObject df = f.Object("dhcp", {"delay_ms", "gives"});
-            w.dhcp = DhcpKind(df.Choice("gives", "address", kinds));
-            w.dhcp_delay_ms = static_cast<std::uint32_t>(df.Number("delay_ms", w.dhcp_delay_ms, 0, kWorldMaxMs));
-        } else {
-            throw WorldError(f.Key("dhcp") + " must be {\"delay_ms\": ...}, \"link-local\" or \"none\"");
-        }
-    }
-    w.subnet = f.Text("subnet", w.subnet);
-    if (!IsDottedNumbers(w.subnet, 3)) throw WorldError(f.Key("subnet") + " must be three numbers, \"192.168.1\"");
+    ReadDhcpServer(f, &w.dhcp);
+    w.subnet = ReadSubnet(f, w.subnet);
     return w;
 }
 
@@ -132,8 +115,8 @@ void LoadRadioWorld(const WorldObject& world, SimRadio& radio) {
             WorldObject(*item.value, item.path, {"ssid", "security", "key", "signal", "box", "dhcp", "subnet"}));
         Lan* lan = radio.AddNetwork(n.air, n.subnet, n.box);
         if (!lan) throw WorldError("wifi.networks: two networks named " + n.air.ssid);
-        lan->dhcp.gives = n.dhcp;
-        lan->dhcp.delay_ms = n.dhcp_delay_ms;
+        lan->dhcp.gives = n.dhcp.gives;
+        lan->dhcp.delay_ms = n.dhcp.delay_ms;
     }
     const std::vector<WorldEntry> adapters = w.Items("adapters");
     for (std::size_t i = 0; i < adapters.size(); ++i) {

@@ -254,4 +254,15 @@ bool SimRegistry::KeyExists(const std::string& full_path) const {
     return FindConst(hive, PathComponents(path)) != nullptr;
 }
 
+std::vector<std::string> SimRegistry::ValueNames(const std::string& full_path) const {
+    std::vector<std::string> names;
+    Hive hive;
+    std::string path;
+    if (!SplitRegistryPath(full_path, &hive, &path)) return names;
+    const Node* node = FindConst(hive, PathComponents(path));
+    if (!node) return names;
+    for (const auto& [lower, named] : node->values) names.push_back(named.first);
+    return names;
+}
+
 }  // namespace wiz::sim

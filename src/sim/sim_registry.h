@@ -55,6 +55,8 @@ public:
     void Seed(const std::string& full_path, const std::string& name, const platform::RegValue& value);
     bool Get(const std::string& full_path, const std::string& name, platform::RegValue* value) const;
     bool KeyExists(const std::string& full_path) const;
+    // The names of a key's values, in the key's order (none when it is missing).
+    std::vector<std::string> ValueNames(const std::string& full_path) const;
     // Read-only keys: opening them for writing fails with access denied.
     void SetReadOnly(const std::string& full_path) { read_only_.push_back(full_path); }
     // Notified after every successful write or deletion (transcripts).

@@ -152,8 +152,8 @@ std::vector<WorldEntry> WorldObject::Items(const char* key) const {
 WorldObject WholeWorld(const json& world) {
     return WorldObject(world, "",
                        {"drive", "os", "user", "program", "environment", "registry", "kit", "files", "processes",
-                        "psapi", "programs", "wifi", "box", "web", "faults", "later_starts", "services", "wmi",
-                        "devices"});
+                        "psapi", "programs", "wifi", "ethernet", "ip_helper", "box", "web", "faults", "later_starts",
+                        "services", "wmi", "devices"});
 }
 
 }  // namespace wiz::sim
