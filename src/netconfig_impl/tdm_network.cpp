@@ -82,7 +82,8 @@ bool TDM_Network::Setup(TNetConfigStatus& status, const std::string& target_devi
     const Liveness module = life_.Watch();
 
     // 1. On Vista, the physical adapters WMI says are connected.
-    if (shell::AppData().IsVista && IsYes(Str("Param_Vista_UseWMI"))) {
+    vista_query_ = shell::AppData().IsVista && IsYes(Str("Param_Vista_UseWMI"));
+    if (vista_query_) {
         CodeSite.Send("VISTA MODE");
         std::vector<std::string> devices;
         const bool answered = TDMWMI(CodeSite.Enabled()).WMICheckDevices(devices);
@@ -243,7 +244,8 @@ void TDM_Network::Refresh_Adapter_Config(const std::string& name) {
 }
 
 bool TDM_Network::FindInVistaDeviceList(const std::string& name) {
-    if (!shell::AppData().IsVista) {
+    // Without the query (not Vista, or WMI not to be used) there is no list to ask.
+    if (!vista_query_) {
         CodeSite.Send("Not Vista Mode");
         return true;
     }

@@ -88,6 +88,7 @@ private:
     std::unique_ptr<TAdapterManager> ad_manag_;
     std::vector<std::string> device_list_;
     std::vector<std::string> vista_device_list_;
+    bool vista_query_ = false;  // this run asked WMI
     int selected_ = -1;  // among the visible adapters
     int target_ = -1;
     TIP_COnfig backup_;
