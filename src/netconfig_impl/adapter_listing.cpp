@@ -63,9 +63,10 @@ std::string IdentifierOfName(const std::string& adapter_name) {
 // that runs inside its waits is refused.
 class TAdapterManager::BusyScope {
 public:
-    explicit BusyScope(bool& busy) : busy_(busy), owner_(!busy) { busy_ = true; }
+    BusyScope(bool& busy, Liveness manager) : busy_(busy), manager_(std::move(manager)), owner_(!busy) { busy_ = true; }
     ~BusyScope() {
-        if (owner_) busy_ = false;
+        // A manager freed during the waits is not touched.
+        if (owner_ && !manager_.Gone()) busy_ = false;
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
@@ -73,12 +74,13 @@ public:
 
 private:
     bool& busy_;
+    Liveness manager_;
     bool owner_;
 };
 
 int TAdapterManager::getDevice(bool telnet_test, const std::string& script, const std::string& rename_list,
                                const std::string& exclude_list) {
-    BusyScope busy(busy_);
+    BusyScope busy(busy_, life_.Watch());
     if (busy.Refused()) {
         CodeSite.Warning("getDevice : a listing is already running");
         return 0;
@@ -307,7 +309,7 @@ bool TAdapterManager::Ping(const std::string& address) {
 }
 
 bool TAdapterManager::RefreshDevice(int position) {
-    BusyScope busy(busy_);
+    BusyScope busy(busy_, life_.Watch());
     if (busy.Refused()) {
         CodeSite.Warning("RefreshDevice : a listing is already running");
         return false;

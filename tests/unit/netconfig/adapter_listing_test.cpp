@@ -249,3 +249,31 @@ TEST_F(AdapterListing, ComboBoxOfTheVisibleOrConnectedAdapters) {
 
 }  // namespace
 }  // namespace wiz::test
+
+namespace wiz::test {
+namespace {
+
+TEST_F(AdapterListing, TheProgramsEndOrTheManagersEndDuringAWaitStopsTheListing) {
+    // Every IP helper call takes a second.
+    Load(std::string(kTwoCards).insert(1, R"("ip_helper": {"delay_ms": 1000},)"));
+    auto manager = Manager();
+    ScopedTimer stop;
+    stop.Start(pc.Loop(), 1500, false, [this] { pc.Loop().Terminate(); });
+    EXPECT_EQ(manager->getDevice(false, "", "", ""), 0);
+    EXPECT_LT(Now(), 2100u);  // the call under way when the end came, and nothing after
+    EXPECT_EQ(manager->ListCount(), 0);
+}
+
+TEST_F(AdapterListing, AManagerFreedByAHandlerDuringItsWaitIsNotTouchedAgain) {
+    Load(std::string(kTwoCards).insert(1, R"("ip_helper": {"delay_ms": 1000},)"));
+    auto manager = Manager();
+    TAdapterManager* raw = manager.get();
+    ScopedTimer free;
+    free.Start(pc.Loop(), 1500, false, [&manager] { manager.reset(); });
+    EXPECT_EQ(raw->getDevice(false, "", "", ""), 0);
+    EXPECT_EQ(manager, nullptr);
+    EXPECT_LT(Now(), 2100u);
+}
+
+}  // namespace
+}  // namespace wiz::test
