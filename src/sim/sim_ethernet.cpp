@@ -100,10 +100,16 @@ void SimEthernet::StartWith(WiredAdapter& adapter, const TcpipSettings& settings
 
 bool SimEthernet::Restart(const std::string& name) {
     WiredAdapter* adapter = Find(name);
-    if (!adapter || !loop_) return false;
-    std::size_t index = IndexOf(*adapter);
-    adapter->restarting = true;
-    restarts_[index].Start(*loop_, adapter->restart_ms, false, [this, index] {
+    if (!adapter) return false;
+    if (!adapter->disabled) StartRestart(*adapter);
+    return true;
+}
+
+void SimEthernet::StartRestart(WiredAdapter& adapter) {
+    if (!loop_) return;
+    std::size_t index = IndexOf(adapter);
+    adapter.restarting = true;
+    restarts_[index].Start(*loop_, adapter.restart_ms, false, [this, index] {
         WiredAdapter& a = adapters[index];
         if (read_settings) {
             TcpipSettings read;
@@ -118,7 +124,29 @@ bool SimEthernet::Restart(const std::string& name) {
         a.lease_done = false;
         ++a.restarts;
     });
-    return true;
+}
+
+platform::WinError SimEthernet::ChangeState(const std::string& instance_id, platform::DeviceStateChange change) {
+    WiredAdapter* adapter = nullptr;
+    for (WiredAdapter& a : adapters)
+        if (SameText(a.instance_id, instance_id)) adapter = &a;
+    if (!adapter) return kNoSuchDevice;
+    switch (change) {
+        case platform::DeviceStateChange::Disable:
+            restarts_.erase(IndexOf(*adapter));
+            adapter->restarting = false;
+            adapter->disabled = true;
+            break;
+        case platform::DeviceStateChange::Enable:
+            if (!adapter->disabled) break;
+            adapter->disabled = false;
+            StartRestart(*adapter);
+            break;
+        case platform::DeviceStateChange::PropertyChange:
+            if (!adapter->disabled) StartRestart(*adapter);
+            break;
+    }
+    return platform::kErrorSuccess;
 }
 
 std::vector<platform::DeviceRecord> SimEthernet::Devices() const {

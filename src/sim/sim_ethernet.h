@@ -56,6 +56,7 @@ struct WiredAdapter {
 
     // State.
     bool restarting = false;
+    bool disabled = false;  // by the device installer, until it enables it again
     std::uint32_t lease_since = 0;    // clock when the address rule started
     mutable bool lease_done = false;  // the rule's outcome is reached (kept past a clock wrap)
     std::uint32_t restarts = 0;       // how many restarts ended
@@ -97,8 +98,10 @@ public:
     // ignored), or null.
     WiredAdapter* Find(const std::string& name);
 
-    // Up: its link is up and it is not restarting.
-    static bool Operational(const WiredAdapter& adapter) { return adapter.link && !adapter.restarting; }
+    // Up: its link is up, it is not restarting and not disabled.
+    static bool Operational(const WiredAdapter& adapter) {
+        return adapter.link && !adapter.restarting && !adapter.disabled;
+    }
     // The settings in use now: 0.0.0.0 while down or before its LAN's DHCP
     // answers; the fixed settings of a static adapter.
     IpSettings CurrentIp(const WiredAdapter& adapter) const;
@@ -118,11 +121,20 @@ public:
     // already in).
     void StartWith(WiredAdapter& adapter, const TcpipSettings& settings);
     // Restarts the adapter named by its instance identifier or description:
-    // down now, back after its restart time with the settings it reads then.
+    // down now, back after its restart time with the settings it reads then
+    // (a restart under way starts over; a disabled adapter stays as it is).
     // False when no adapter has that name.
     bool Restart(const std::string& name);
 
-    // The adapters as the device installer lists them (setup class "Net").
+    // What a state change of the device installer does to the adapter of
+    // that instance identifier: a property change restarts it (as Restart),
+    // Disable takes it down until Enable, which starts it again as a restart
+    // does. kNoSuchDevice when no adapter has that identifier.
+    static constexpr platform::WinError kNoSuchDevice = static_cast<platform::WinError>(0xE000020Bu);
+    platform::WinError ChangeState(const std::string& instance_id, platform::DeviceStateChange change);
+
+    // The adapters as the device installer lists them (setup class "Net"),
+    // disabled ones included (they are present).
     std::vector<platform::DeviceRecord> Devices() const;
 
     std::vector<WiredAdapter> adapters;
@@ -132,6 +144,7 @@ public:
 private:
     const Lan* LanOf(const WiredAdapter& adapter) const;
     std::size_t IndexOf(const WiredAdapter& adapter) const;
+    void StartRestart(WiredAdapter& adapter);
 
     Clock now_;
     EventLoop* loop_ = nullptr;
