@@ -52,8 +52,7 @@ private:
             if (SameText(device.instance_id, pc.ethernet.adapters.front().instance_id)) return;
         pc.devices.AddSource([this] { return pc.ethernet.Devices(); });
         pc.devices.SetStateChangeHandler([this](const platform::DeviceRecord& device, platform::DeviceStateChange change) {
-            if (change == platform::DeviceStateChange::PropertyChange) pc.ethernet.Restart(device.instance_id);
-            return platform::kErrorSuccess;
+            return pc.ethernet.ChangeState(device.instance_id, change);
         });
         pc.wmi.SetSource(sim::kNetworkAdapterClass, [this] {
             std::vector<sim::WmiRow> rows;
