@@ -3,13 +3,25 @@
 #include <memory>
 
 #include "box_impl/tdm_box_tools.h"
+#include "netconfig_impl/tdm_network.h"
 #include "wifi_impl/tdm_wifi_mgr_ng.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::app {
 
+namespace {
+
+// A factory already installed in the run's session (a test's stand-in, put
+// there before the run) stays.
+template <class Factory>
+void InstallUnlessInstalled(typename Factory::Make make) {
+    if (!Factory::Installed()) Factory::Install(std::move(make));
+}
+
+}  // namespace
+
 void InstallModules() {
-    wifi::WiFiManagerFactory::Install([] {
+    InstallUnlessInstalled<wifi::WiFiManagerFactory>([] {
         auto manager = std::make_unique<wifi::TDM_WiFi_Mgr_NG>();
         // The connection guards itself against navigation meanwhile.
         manager->OnButtonsProtection = [](bool on) {
@@ -17,7 +29,8 @@ void InstallModules() {
         };
         return manager;
     });
-    box::BoxStatusReaderFactory::Install([] { return std::make_unique<box::TDM_BoxTools>(); });
+    InstallUnlessInstalled<box::BoxStatusReaderFactory>([] { return std::make_unique<box::TDM_BoxTools>(); });
+    InstallUnlessInstalled<netconfig::NetworkSetupFactory>([] { return std::make_unique<netconfig::TDM_Network>(); });
 }
 
 }  // namespace wiz::app
