@@ -105,10 +105,6 @@ TEST_P(Roads, PagesInOrderAndAProperEnd) {
     run.arguments = road.arguments;
     run.patch = road.patch;
     if (road.box) run.box = road.box();
-    // An Ethernet adapter already on DHCP, for the roads that take the cable.
-    run.prepare = [] {
-        netconfig::NetworkSetupFactory::Install([] { return std::make_unique<test::FakeNetworkSetup>(); });
-    };
     Seen seen;
     run.on_event = [&](const Event& e) {
         wizard::TFm_Frame_Manager* m = wizard::FrameManager();
@@ -264,16 +260,38 @@ INSTANTIATE_TEST_SUITE_P(
              .shortcut_deleted = kXpShortcut,
              .assistant = true,
              .wifi_wait = true},
-        // No Wi-Fi adapter: the user takes the cable (one adapter, already set up: no choice to
-        // make); the check skips the Wi-Fi wait.
+        // No Wi-Fi adapter: the user takes the cable (one adapter, already on DHCP: no choice to
+        // make); the check reads the box over the cable and skips the Wi-Fi wait.
         Road{.name = "EthernetRoad",
              .world = "no-wifi-adapter.json",
              .script = "take-the-cable.txt",
              .in_order = {"Page_Welcome", "Page_WiFi2Eth_Error", "Page_Eth_Info", "Page_2P", "Page_Check",
                           "Page_End_OK"},
-             .never = {"Page_WiFi_DataWep", "Page_3P", "Page_WiFi_SSID_Error"},
+             .never = {"Page_WiFi_DataWep", "Page_3P", "Page_WiFi_SSID_Error", "Page_Eth_DeviceSelector"},
              .last_page = "Page_End_OK",
-             .box = Box(true),
+             .end_title = "FIN DE LA CONFIGURATION",
+             .end_text = kEthernetText,
+             .start_page = true},
+        // A wrong key, then the cable: the card with a fixed address of an old installation is
+        // switched to DHCP and restarted, and takes its address from the box.
+        Road{.name = "WrongKeyThenACardSwitchedToDhcp",
+             .world = "wrong-key-ethernet.json",
+             .script = "take-the-cable.txt",
+             .in_order = {"Page_Welcome", "Page_WiFi_DataWep", "Page_WiFi2Eth_Error", "Page_Eth_Info", "Page_Check",
+                          "Page_End_OK"},
+             .never = {"Page_2P", "Page_WiFi_SSID_Error", "Page_Eth_DeviceSelector"},
+             .last_page = "Page_End_OK",
+             .end_title = "FIN DE LA CONFIGURATION",
+             .end_text = kEthernetText,
+             .start_page = true},
+        // Two cables in: the adapter page lists both, the user pulls the office cable and goes on.
+        Road{.name = "TwoCablesOneLeft",
+             .world = "ethernet-two-cables.json",
+             .script = "take-the-cable.txt",
+             .in_order = {"Page_Welcome", "Page_WiFi2Eth_Error", "Page_Eth_Info", "Page_Eth_DeviceSelector",
+                          "Page_Check", "Page_End_OK"},
+             .never = {"Page_WiFi_DataWep", "Page_WiFi_SSID_Error"},
+             .last_page = "Page_End_OK",
              .end_title = "FIN DE LA CONFIGURATION",
              .end_text = kEthernetText,
              .start_page = true},
