@@ -9,6 +9,12 @@
 // which keeps handling events meanwhile. When the program is asked to end
 // during such a wait, or the manager goes, the operation stops at once and
 // answers its empty value (0, false).
+//
+// The names and addresses it reads come from outside (the IP helper's
+// records, whose texts the system keeps within their fixed fields; the
+// registry's texts, which the store keeps within 2048 characters). They are
+// compared in time linear in their size: the filters with TextSearch, and the
+// Soundex codes cut at 100 characters.
 #include <cstdint>
 #include <memory>
 #include <optional>
