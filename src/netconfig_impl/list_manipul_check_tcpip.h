@@ -39,7 +39,7 @@ private:
                  const std::string& description, const std::string& address, const std::string& adapter_name);
 
     TraceChannel& trace_;
-    const OsFlags& os_;
+    OsFlags os_;  // a copy: callers may pass a temporary
     bool built_ = false;
 };
 

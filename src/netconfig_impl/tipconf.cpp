@@ -45,6 +45,24 @@ bool TIPConf::SetTCPIP_ConfigLan(std::size_t index) {
     return result;
 }
 
+void TIPConf::ReadAddressSettings(MachineKey& key, const std::string& path, TIPConfig& c) {
+    // A multi-string address: missing, unreadable or empty reads "0.0.0.0".
+    auto address = [&key](const std::string& name) {
+        std::string text = key.ReadMultiString(name).value_or("");
+        return text.empty() ? std::string("0.0.0.0") : text;
+    };
+    MachineValues values(path);
+    if (values.Flag("EnableDHCP")) {
+        c.DHCP = true;
+        c.IP = c.Mask = TIPOctets::Zero();
+    } else {
+        c.DHCP = false;
+        c.IP = ParseIP(address("IPAddress"));
+        c.Mask = ParseIP(address("SubNetMask"));
+    }
+    c.Gateway = ParseIP(address("defaultgateway"));
+}
+
 void TIPConf::SplitNameServers(const std::string& text, char separator, TIPConfig& config) {
     std::vector<std::string> servers;
     for (std::string& part : BreakString(text, separator))

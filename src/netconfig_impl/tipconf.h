@@ -10,6 +10,7 @@
 
 #include "base/trace.h"
 #include "netconfig_impl/ip_octets.h"
+#include "netconfig_impl/machine_key.h"
 #include "netconfig_impl/ndi_device.h"
 
 namespace wiz::netconfig {
@@ -64,6 +65,9 @@ private:
     // 9x: fills the entry from a device key; false when a "class" other
     // than "NET" rules the key out.
     bool Read9xDevice(const std::string& key, TNDI_DEVICE& entry, bool needs_net_class);
+    // 2000 and NT4: the DHCP switch, the address and mask (not read with
+    // DHCP on) and the gateway of an interface's settings key, open in `key`.
+    void ReadAddressSettings(MachineKey& key, const std::string& path, TIPConfig& config);
     // The name servers of a text split at `separator` (empty parts dropped):
     // DNSDyn off with one or two servers, on when there is none.
     void SplitNameServers(const std::string& text, char separator, TIPConfig& config);

@@ -9,16 +9,6 @@ namespace wiz::netconfig {
 
 using platform::RegAccess;
 
-namespace {
-
-// A multi-string address: missing, unreadable or empty reads "0.0.0.0".
-std::string AddressText(MachineKey& key, const std::string& name) {
-    std::string text = key.ReadMultiString(name).value_or("");
-    return text.empty() ? std::string("0.0.0.0") : text;
-}
-
-}  // namespace
-
 void TIPConf::EnumNDIDevice2K() {
     if (bPCI || bISA || bPCMCIA) {
         trace_.Send("Check Of PCI/ISA/PCMCIA");
@@ -78,16 +68,8 @@ void TIPConf::GetTCPIP_ConfigLan2K(TNDI_DEVICE& entry) {
         c.DHCP = false;
         return;
     }
+    ReadAddressSettings(key, path, c);
     MachineValues values(path);
-    if (values.Flag("EnableDHCP")) {
-        c.DHCP = true;
-        c.IP = c.Mask = TIPOctets::Zero();
-    } else {
-        c.DHCP = false;
-        c.IP = ParseIP(AddressText(key, "IPAddress"));
-        c.Mask = ParseIP(AddressText(key, "SubNetMask"));
-    }
-    c.Gateway = ParseIP(AddressText(key, "defaultgateway"));
     if (!values.Exists("NameServer")) return;
     const std::string servers = values.Text("NameServer");
     if (servers.empty()) {

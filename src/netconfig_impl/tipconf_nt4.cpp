@@ -9,15 +9,6 @@ namespace wiz::netconfig {
 
 using platform::RegAccess;
 
-namespace {
-
-std::string AddressText(MachineKey& key, const std::string& name) {
-    std::string text = key.ReadMultiString(name).value_or("");
-    return text.empty() ? std::string("0.0.0.0") : text;
-}
-
-}  // namespace
-
 void TIPConf::EnumNDIDeviceNT4() {
     if (!(bPCI || bISA || bPCMCIA)) return;
     MachineKey cards;
@@ -46,16 +37,7 @@ void TIPConf::GetTCPIP_ConfigLanNT4(TNDI_DEVICE& entry) {
         c.IP = c.Mask = c.Gateway = TIPOctets::Zero();
         c.DHCP = false;
     } else {
-        MachineValues values(path);
-        if (values.Flag("EnableDHCP")) {
-            c.DHCP = true;
-            c.IP = c.Mask = TIPOctets::Zero();
-        } else {
-            c.DHCP = false;
-            c.IP = ParseIP(AddressText(key, "IPAddress"));
-            c.Mask = ParseIP(AddressText(key, "SubNetMask"));
-        }
-        c.Gateway = ParseIP(AddressText(key, "defaultgateway"));
+        ReadAddressSettings(key, path, c);
     }
     MachineValues names(keys::kNamesNT4);
     c.HostName = names.Text("Hostname");
