@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/sim_pc.h"
+#include "support/world_mistakes.h"
 
 namespace wiz::test {
 namespace {
@@ -131,15 +132,7 @@ TEST(SimDevicesWorld, MistakesAreRefusedWithTheirPath) {
         {R"({"devices": [{"instance_id": "A", "class_guid": "{1234}"}]})", "devices[0].class_guid must be a GUID"},
         {R"({"devices": [{"instance_id": "A", "actif": true}]})", "devices[0].actif is not a key"},
     };
-    for (const Mistake& c : cases) {
-        sim::SimPc pc;
-        try {
-            pc.LoadWorld(c.world);
-            ADD_FAILURE() << "no error for " << c.world;
-        } catch (const sim::WorldError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.world << "\n" << e.what();
-        }
-    }
+    for (const Mistake& c : cases) ExpectWorldRefused(c.world, c.reason);
 }
 
 }  // namespace

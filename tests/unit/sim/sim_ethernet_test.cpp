@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sim/sim_pc.h"
+#include "support/world_mistakes.h"
 
 namespace wiz::test {
 namespace {
@@ -137,16 +138,7 @@ TEST(SimEthernet, MistakesInTheEthernetKeysAreRefused) {
         {R"({"box_lan": {"dhcp": "sometimes"}})", "ethernet.box_lan.dhcp must be one of"},
         {R"({"hostname": ""})", "ethernet.hostname must be 1 to 63 characters"},
     };
-    for (const auto& [ethernet, reason] : cases) {
-        SCOPED_TRACE(ethernet);
-        sim::SimPc pc;
-        try {
-            pc.LoadWorld(EthernetWorld(ethernet));
-            ADD_FAILURE() << "taken";
-        } catch (const sim::WorldError& e) {
-            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& [ethernet, reason] : cases) ExpectWorldRefused(EthernetWorld(ethernet), reason);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/sim_pc.h"
+#include "support/world_mistakes.h"
 
 namespace wiz::test {
 namespace {
@@ -159,15 +160,7 @@ TEST(SimServicesWorld, MistakesAreRefusedWithTheirPath) {
         {R"({"services": [{"key_name": "A", "start_ms": -1}]})", "services[0].start_ms"},
         {R"({"services": [{"key_name": "A", "etat": "running"}]})", "services[0].etat is not a key"},
     };
-    for (const Mistake& c : cases) {
-        sim::SimPc pc;
-        try {
-            pc.LoadWorld(c.world);
-            ADD_FAILURE() << "no error for " << c.world;
-        } catch (const sim::WorldError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.world << "\n" << e.what();
-        }
-    }
+    for (const Mistake& c : cases) ExpectWorldRefused(c.world, c.reason);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/sim_pc.h"
+#include "support/world_mistakes.h"
 
 namespace wiz::test {
 namespace {
@@ -183,15 +184,7 @@ TEST(SimWmiWorld, MistakesAreRefusedWithTheirPath) {
         {R"({"wmi": {"error": -1}})", "wmi.error"},
         {R"({"wmi": {"disponible": false}})", "wmi.disponible is not a key"},
     };
-    for (const Mistake& c : cases) {
-        sim::SimPc pc;
-        try {
-            pc.LoadWorld(c.world);
-            ADD_FAILURE() << "no error for " << c.world;
-        } catch (const sim::WorldError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.world << "\n" << e.what();
-        }
-    }
+    for (const Mistake& c : cases) ExpectWorldRefused(c.world, c.reason);
 }
 
 }  // namespace
