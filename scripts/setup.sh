@@ -22,6 +22,8 @@ packages=(
   # Script tests: python3 (tests/native/wizsim_walk.sh), ps (tests/e2e,
   # gallery), awk (tests/e2e).
   python3 procps mawk
+  # Network-namespace tests (tests/e2e/netns_probe.sh): ip.
+  iproute2
 )
 
 missing=()
