@@ -41,9 +41,11 @@ test-asan: setup build-native-asan
 	@cd build/native-asan && ctest --output-on-failure -j $(JOBS)
 
 # The i686 programs are only built and checked (this kernel cannot run them).
+# The tests on a real wired network (network namespaces, as root) must run
+# here: one that cannot fails instead of being skipped.
 test-wine: setup build-mingw64 build-mingw32
 	@scripts/check-imports.sh build/mingw32/bin
-	@cd build/mingw64 && ctest --output-on-failure
+	@cd build/mingw64 && WIZ_NETNS_REQUIRED=1 ctest --output-on-failure
 
 demo: setup build-mingw64
 	@scripts/demo.sh

@@ -33,6 +33,7 @@ winpath() { printf 'Z:%s' "${1//\//\\}"; }
 runs=(
     "two-adapters-two-boxes.json -"
     "wrong-key.json to-ethernet.txt"
+    "ethernet-two-cables.json take-the-cable.txt"
     "wrong-key-no-ethernet.json -"
     "no-box-network.json -"
     "no-wifi-adapter-no-ethernet.json -"

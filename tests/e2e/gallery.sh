@@ -23,6 +23,9 @@ for p in $pages; do
     awk -v w="$white" 'BEGIN { exit !(w > 0.02 && w < 0.5) }' || fail "$p has no title over the band (white $white)"
     grep -Eq "^\| [0-9]+ \| \[$p\]\($p\.png\) \| [^ |]" "$out/pages/README.md" || fail "$p is not listed with a title"
 done
+# The adapter list comes from a real road: the set-up found two cables in.
+grep -q '^| [0-9]* | \[Page_Eth_DeviceSelector\](Page_Eth_DeviceSelector.png) | .* | road on `ethernet-two-cables.json` |$' \
+    "$out/pages/README.md" || fail "the adapter page is not reached by a road"
 distinct=$(for p in $pages; do identify -format '%#\n' "$out/pages/$p.png"; done | sort -u | wc -l)
 [ "$distinct" = 22 ] || fail "only $distinct different pictures for 22 pages"
 echo "gallery: 22 pages painted, titled and different; pictures in $out/pages"

@@ -13,6 +13,7 @@
 #   netns_wine_run PROG [ARGS...]  a Windows program on the pc
 #   netns_link up|down             the cable plugged in or out (the box's end)
 #   netns_adapter up|down          the pc's adapter switched on or off
+#   netns_adapter_remove           the pc's adapter taken out (the cable goes with it)
 #   netns_down                     everything undone (also run on every exit)
 #
 # Names are unique to the run (NETNS_PC, NETNS_BOX); every wait is bounded.
@@ -36,21 +37,30 @@ NETNS_BOX=
 NETNS_WINE_DIR=
 NETNS_BOX_PIDS=()
 
-# Exits 77 with the reason when namespaces cannot be made here.
+# Exits 77 with the reason when namespaces cannot be made here: a skip. Under
+# `make test` (WIZ_NETNS_REQUIRED=1) a test that cannot run fails instead.
+netns_skip() {
+    if [ "${WIZ_NETNS_REQUIRED:-0}" = 1 ]; then
+        echo "FAIL: $* (make test runs the network-namespace tests: run it as root)"
+        exit 1
+    fi
+    echo "SKIP: $*"
+    exit 77
+}
+
 netns_require() {
     if [ "$(id -u)" != 0 ]; then
-        echo "SKIP: network namespaces need root (running as $(id -un))"
-        exit 77
+        netns_skip "network namespaces need root (running as $(id -un))"
     fi
     if ! command -v ip >/dev/null; then
-        echo "SKIP: no ip command (iproute2)"
-        exit 77
+        netns_skip "no ip command (iproute2)"
     fi
     local probe="wizprobe-$$-$RANDOM"
     if ! ip netns add "$probe" 2>"${TMPDIR:-/tmp}/$probe.err"; then
-        echo "SKIP: cannot make a network namespace: $(cat "${TMPDIR:-/tmp}/$probe.err")"
+        local why
+        why=$(cat "${TMPDIR:-/tmp}/$probe.err")
         rm -f "${TMPDIR:-/tmp}/$probe.err"
-        exit 77
+        netns_skip "cannot make a network namespace: $why"
     fi
     ip netns del "$probe"
     rm -f "${TMPDIR:-/tmp}/$probe.err"
@@ -91,6 +101,12 @@ netns_link() {
 # default gateway until one is added.)
 netns_adapter() {
     ip -n "$NETNS_PC" link set "$NETNS_PC_IF" "$1" || fail "cannot set the pc's adapter $1"
+}
+
+# The pc's end of the veth pair deleted: the pc has no network adapter left
+# (the box's end goes too).
+netns_adapter_remove() {
+    ip -n "$NETNS_PC" link del "$NETNS_PC_IF" || fail "cannot take the pc's adapter out"
 }
 
 # Starts the box's server inside the box namespace on its address, with the
