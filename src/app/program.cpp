@@ -7,6 +7,7 @@
 #include "base/trace.h"
 #include "box/box_status_reader.h"
 #include "platform/pc.h"
+#include "shell/app_data.h"
 #include "shell/application.h"
 #include "shell/crash_report.h"
 #include "app/main_form.h"
@@ -112,6 +113,9 @@ int RunWizconnect() {
     if (main && main->StartFailed()) exit_code = 1;
     StartTrace().Send("Loop : longest gap between two returns to the message pump (ms)",
                       static_cast<long long>(Loop().LongestPumpGapMs()));
+    if (shell::AppData().EthernetChosen)
+        StartTrace().Send("Loop : longest gap on the Ethernet road (ms)",
+                          static_cast<long long>(Loop().LongestPumpGapInSectionMs()));
     try {
         if (main) main->FormDestroy();
     } catch (const LoopFailure&) {

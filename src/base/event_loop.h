@@ -33,6 +33,7 @@ public:
                 longest_ = gap;
                 longest_end_ = now;
             }
+            if (gap > section_longest_) section_longest_ = gap;
         }
         started_ = true;
         last_ = now;
@@ -45,6 +46,10 @@ public:
     std::uint32_t LongestMs() const { return longest_; }
     // The tick at which the longest gap ended.
     std::uint32_t LongestEndTick() const { return longest_end_; }
+    // A section of the run (a road the user took) measured on its own from
+    // now: its longest gap starts again from nothing.
+    void StartSection() { section_longest_ = 0; }
+    std::uint32_t SectionLongestMs() const { return section_longest_; }
     void Reset() { *this = PumpGapMeter(); }
 
 private:
@@ -52,6 +57,7 @@ private:
     std::uint32_t last_ = 0;
     std::uint32_t longest_ = 0;
     std::uint32_t longest_end_ = 0;
+    std::uint32_t section_longest_ = 0;
 };
 
 // How a wait on the loop ended.
@@ -73,6 +79,9 @@ public:
     std::uint32_t LongestPumpGapMs() const { return gap_meter_.LongestMs(); }
     // The tick (`TickCount`) at which that gap ended: what ran just before it held the loop.
     std::uint32_t LongestPumpGapEndTick() const { return gap_meter_.LongestEndTick(); }
+    // The same figure from the start of a section (a road the user took) on.
+    void StartPumpGapSection() { gap_meter_.StartSection(); }
+    std::uint32_t LongestPumpGapInSectionMs() const { return gap_meter_.SectionLongestMs(); }
 
     // Milliseconds since some start, wrapping like the system tick count.
     virtual std::uint32_t TickCount() = 0;

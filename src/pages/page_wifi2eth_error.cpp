@@ -1,6 +1,7 @@
 #include "pages/page_wifi2eth_error.h"
 
 #include "pages/page_parts.h"
+#include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/kit_switches.h"
 #include "wizard/frame_manager.h"
@@ -45,6 +46,7 @@ void TFm_WiFi2Eth_Error::DoOnBeforeDisplay(ui::Control* sender) {
 void TFm_WiFi2Eth_Error::BGo2EthClick() {
     TraceScope scope(CodeSite, "Frame WiFi2Eth_Error - BGo2EthClick");
     shell::AppData().EthernetChosen = true;
+    Loop().StartPumpGapSection();
     if (Manager()) Manager()->GOFrame("Page_Eth_Info", true, true, true, false, true);
 }
 

@@ -211,6 +211,19 @@ TEST(SimLoop, LongestGapBetweenReturnsToThePump) {
     EXPECT_EQ(idle.LongestPumpGapMs(), 0u);
 }
 
+// A section (a road taken) has its own longest gap, from its start on; the
+// whole run's figure keeps the gaps before it.
+TEST(SimLoop, LongestGapOfASection) {
+    SimLoop loop;
+    loop.StartTimer(100, false, [&] { loop.WaitPaintOnly(700); });
+    loop.StartTimer(1000, false, [&] { loop.StartPumpGapSection(); });
+    loop.StartTimer(2000, false, [&] { loop.WaitPaintOnly(40); });
+    loop.StartTimer(3000, false, [&] { loop.Terminate(); });
+    loop.Run();
+    EXPECT_EQ(loop.LongestPumpGapMs(), 700u);
+    EXPECT_EQ(loop.LongestPumpGapInSectionMs(), 40u);
+}
+
 // The one way to wait: it ends on the event that ends it and says which.
 TEST(SimLoop, WaitUntilSaysWhatEndedIt) {
     struct Case {
