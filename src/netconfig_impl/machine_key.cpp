@@ -84,7 +84,7 @@ bool MachineValues::Flag(const std::string& name) {
     return false;
 }
 
-void MachineValues::Write(const std::string& name, const shell::Variant& value) { reg_.WriteValue(name, value); }
+bool MachineValues::Write(const std::string& name, const shell::Variant& value) { return reg_.WriteValue(name, value); }
 
 void MachineValues::Delete(const std::string& name) { reg_.DeleteValue(name); }
 

@@ -52,7 +52,8 @@ public:
     std::string Text(const std::string& name);
     // A number or a text read as a Boolean: non-zero, "1" or "True".
     bool Flag(const std::string& name);
-    void Write(const std::string& name, const shell::Variant& value);
+    // False when the value could not be written.
+    bool Write(const std::string& name, const shell::Variant& value);
     void Delete(const std::string& name);
 
 private:

@@ -91,30 +91,41 @@ bool TIPConf::SetTCPIP_ConfigLan2K(const TNDI_DEVICE& entry) {
         return false;
     }
     MachineValues values(path);
+    // A write is made only while the ones before it were: a refused write
+    // (the DHCP switch first) leaves the values after it as they were, and
+    // the settings are not written.
+    bool written = true;
+    auto write = [&](const std::string& name, const shell::Variant& value) {
+        written = written && values.Write(name, value);
+    };
+    auto write_multi = [&](const std::string& name, const std::string& text) {
+        written = written && key.WriteMultiString(name, text);
+    };
     if (c.DHCP) {
         trace_.Send("Set IP by DHCP");
-        values.Write("EnableDHCP", true);
-        key.WriteMultiString("IPAddress", "0.0.0.0");
-        key.WriteMultiString("SubNetMask", "0.0.0.0");
+        write("EnableDHCP", true);
+        write_multi("IPAddress", "0.0.0.0");
+        write_multi("SubNetMask", "0.0.0.0");
     } else {
         trace_.Send("Set Static IP");
-        values.Write("EnableDHCP", false);
-        key.WriteMultiString("IPAddress", IPToRegText(c.IP));
-        key.WriteMultiString("SubNetMask", IPToRegText(c.Mask));
+        write("EnableDHCP", false);
+        write_multi("IPAddress", IPToRegText(c.IP));
+        write_multi("SubNetMask", IPToRegText(c.Mask));
     }
-    values.Write("NameServer", std::string());
+    write("NameServer", std::string());
     trace_.Send("Purge DNS = \"\"");
     trace_.Send("Set DNS by DHCP", c.DNSDyn);
     const std::string gateway = IPToRegText(c.Gateway);
-    key.WriteMultiString("Defaultgateway", gateway == "0.0.0.0" ? std::string() : gateway);
-    values.Write("Hostname", c.HostName);
-    values.Write("Domain", c.Domain);
+    write_multi("Defaultgateway", gateway == "0.0.0.0" ? std::string() : gateway);
+    write("Hostname", c.HostName);
+    write("Domain", c.Domain);
     if (!c.DNSDyn) {
         const std::string servers = NameServerText(c, ',');
-        values.Write("NameServer", servers);
+        write("NameServer", servers);
         trace_.Send("Write DNS", servers);
     }
-    return true;
+    if (!written) trace_.Warning("Erreur écriture base de registre");
+    return written;
 }
 
 }  // namespace wiz::netconfig

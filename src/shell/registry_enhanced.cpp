@@ -84,8 +84,8 @@ bool TRegistryEnhanced::ValueExists(const std::string& name) {
     return exists;
 }
 
-void TRegistryEnhanced::WriteValue(const std::string& name, const Variant& value) {
-    if (Key.empty()) return;
+bool TRegistryEnhanced::WriteValue(const std::string& name, const Variant& value) {
+    if (Key.empty()) return false;
     RegValue out;
     bool known = true;
     auto binary = [&](const void* data) {
@@ -103,14 +103,15 @@ void TRegistryEnhanced::WriteValue(const std::string& name, const Variant& value
     else known = false;
     if (!known) {
         if (RaiseExceptions) throw ERegistryEnhanced(ErrorText(1));
-        return;
+        return false;
     }
     std::string path, value_name;
     Address(name, &path, &value_name);
     RegKey key;
-    if (!Open(path, true, &key)) return;
-    ThePc().registry->SetValue(key, value_name, out);
+    if (!Open(path, true, &key)) return false;
+    const bool written = ThePc().registry->SetValue(key, value_name, out) == kErrorSuccess;
     ThePc().registry->CloseKey(key);
+    return written;
 }
 
 Variant TRegistryEnhanced::ReadValue(const std::string& name) {

@@ -45,7 +45,9 @@ public:
     TRootKey RootKey = TRootKey::hkCurrentUser;
 
     bool ValueExists(const std::string& name);
-    void WriteValue(const std::string& name, const Variant& value);
+    // False when nothing was written: no key, a type it cannot store, the key
+    // not opened (nor created), or the write refused.
+    bool WriteValue(const std::string& name, const Variant& value);
     // Unassigned when the key is empty or cannot be opened, or the value is
     // missing or of a type read as nothing (binary).
     Variant ReadValue(const std::string& name);

@@ -239,6 +239,48 @@ TEST_F(TcpIpStore, SwitchingToDhcpWithAutomaticDnsClearsNameServerAndGateway) {
     EXPECT_EQ(again.IPConfig.Gateway, TIPOctets::Zero());
 }
 
+// A refused write ends the switch there and the store answers false: refused
+// at the DHCP switch (the value itself, or its key not opened for writing),
+// the fixed settings stay whole; refused later, DHCP is on and the values
+// after the refused one keep what they held.
+TEST_F(TcpIpStore, ARefusedWriteEndsTheSwitchAndAnswersFalse) {
+    struct Case {
+        const char* call;
+        const char* match;
+        std::uint32_t dhcp;   // EnableDHCP afterwards
+        const char* address;  // IPAddress afterwards
+    } cases[] = {
+        {"Registry.SetValue", "EnableDHCP", 0, "192.168.1.10"},
+        {"Registry.CreateKey", "Interfaces", 0, "192.168.1.10"},
+        {"Registry.SetValue", "SubNetMask", 1, "0.0.0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.match);
+        trace.lines.clear();
+        pc.faults.Clear();
+        Seed(Iface(), "EnableDHCP", Number(0));
+        Seed(Iface(), "IPAddress", Multi({"192.168.1.10"}));
+        Seed(Iface(), "SubNetMask", Multi({"255.255.255.0"}));
+        Seed(Iface(), "DefaultGateway", Multi({"192.168.1.1"}));
+        Seed(Iface(), "NameServer", Text("1.1.1.1"));
+        store.Devices.assign(1, EntryOf(kGuid));
+        store.GetTCPIP_ConfigLan(store.Devices[0]);
+        store.Devices[0].IPConfig.DHCP = true;
+        store.Devices[0].IPConfig.DNSDyn = true;
+        store.Devices[0].IPConfig.Gateway = TIPOctets::Zero();
+        pc.faults.Add(c.call, 5, c.match);
+
+        EXPECT_FALSE(store.SetTCPIP_ConfigLan(0));
+        EXPECT_EQ(Stored(Iface(), "EnableDHCP"), Number(c.dhcp));
+        EXPECT_EQ(Stored(Iface(), "IPAddress"), Multi({c.address}));
+        EXPECT_EQ(Stored(Iface(), "SubNetMask"), Multi({"255.255.255.0"}));
+        EXPECT_EQ(Stored(Iface(), "DefaultGateway"), Multi({"192.168.1.1"}));
+        EXPECT_EQ(Stored(Iface(), "NameServer"), Text("1.1.1.1"));
+        EXPECT_TRUE(trace.Contains("Erreur écriture base de registre")) << trace.Dump();
+        EXPECT_TRUE(trace.Contains("SetTCPIP_ConfigLan = False")) << trace.Dump();
+    }
+}
+
 TEST_F(TcpIpStore, StaticSettingsAreWrittenAndReadBack) {
     pc.registry.Seed(Iface(), "", {});
     struct Case {

@@ -59,14 +59,6 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
-// Runs keep their trace lines here.
-class TracedRun : public RunFixture {
-protected:
-    TracedRun() { TraceLog::AddSink(&trace_); }
-    ~TracedRun() override { TraceLog::RemoveSink(&trace_); }
-    MemoryTraceSink trace_;
-};
-
 class KeyRoad : public TracedRun, public ::testing::WithParamInterface<Row> {};
 
 // The check page reads the simulated box (it answers once the PC holds an
@@ -87,12 +79,6 @@ SimRunResult RunRow(const Row& row, std::unique_ptr<box::BoxStatusReader> box = 
     run.arguments = row.arguments;
     run.box = std::move(box);
     return RunRoad(std::move(run));
-}
-
-// Some trace line holds the text.
-bool Traced(const MemoryTraceSink& sink, const std::string& text) {
-    return std::any_of(sink.lines.begin(), sink.lines.end(),
-                       [&](const TraceLine& l) { return l.text.find(text) != std::string::npos; });
 }
 
 bool Shown(const std::vector<std::string>& pages, const std::string& page) {

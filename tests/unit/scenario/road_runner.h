@@ -2,7 +2,8 @@
 // Runs one road of a road table: the wizard on a world (patched for the row)
 // with the automatic user, in virtual time, on a session of its own, the box
 // status reader replaced when the row brings one; then what the pages of the
-// run must show. RunFixture is the fixture of the tests that run the program.
+// run must show. RunFixture is the fixture of the tests that run the program,
+// TracedRun the one that also keeps the run's trace lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,20 @@ protected:
         TraceLog::SetEnabled(false);
     }
 };
+
+// Runs keep their trace lines here.
+class TracedRun : public RunFixture {
+protected:
+    TracedRun() { TraceLog::AddSink(&trace_); }
+    ~TracedRun() override { TraceLog::RemoveSink(&trace_); }
+    MemoryTraceSink trace_;
+};
+
+// Some trace line holds the text.
+inline bool Traced(const MemoryTraceSink& sink, const std::string& text) {
+    return std::any_of(sink.lines.begin(), sink.lines.end(),
+                       [&](const TraceLine& l) { return l.text.find(text) != std::string::npos; });
+}
 
 inline SimRunResult RunRoad(RoadRun run) {
     SimRunOptions o;
