@@ -20,6 +20,7 @@
 
 #include "base/event_loop.h"
 #include "base/loop_scope.h"
+#include "base/signal.h"
 #include "platform/device_installer.h"
 #include "sim/sim_network.h"
 
@@ -115,8 +116,10 @@ public:
     std::vector<Attachment> Attachments() const;
 
     // The link goes down or comes up (a cable pulled or plugged); coming up
-    // starts the address rule again.
+    // starts the address rule again. OnLinkChanged hears it when the link
+    // changes.
     void SetLink(WiredAdapter& adapter, bool up);
+    Signal<const WiredAdapter&> OnLinkChanged;
     // The adapter is set up at start with its settings (its lease, if any,
     // already in).
     void StartWith(WiredAdapter& adapter, const TcpipSettings& settings);
