@@ -45,6 +45,7 @@ struct WiredAdapter {
     std::vector<std::uint8_t> mac;
     std::uint32_t type = 6;   // MIB_IF_TYPE_ number
     bool usb = false;         // the box's USB network device
+    bool physical = true;     // WMI's PhysicalAdapter: false for a virtual adapter (a VPN's, a virtual machine's)
     std::string instance_id;  // "PCI\VEN_...\...": names the device for the device installer
     std::string driver;       // the driver's service name ("RTL8139"; NT4's card service adds the card number)
     std::string manufacturer;
