@@ -243,7 +243,8 @@ TEST(SimAdapterRestart, WmiTellsAVirtualAdapterFromTheCards) {
     ASSERT_TRUE(answer.has_value());
     std::vector<std::string> rows;
     for (const WmiInstance& i : answer->instances)
-        rows.push_back(i.Value("Description") + " " + i.Value("PhysicalAdapter") + " " + i.Value("NetConnectionStatus"));
+        rows.push_back(i.Value("Description") + " " + i.Value("PhysicalAdapter") + " " +
+                       i.Value("NetConnectionStatus"));
     EXPECT_EQ(rows, (std::vector<std::string>{"Carte true 2", "VirtualBox Host-Only Ethernet Adapter false 2"}));
     EXPECT_EQ(pc.ethernet.Attachments().size(), 2u);  // both up on their LANs
 }
