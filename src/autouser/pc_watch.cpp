@@ -14,6 +14,22 @@ namespace {
 // Bytes of a value the transcript dumps before giving the count.
 constexpr std::size_t kShownBytes = 64;
 
+// The LAN as the world names it ("box", or a name of ethernet.lans).
+std::string WorldLanName(const std::string& lan) {
+    const std::string prefix = sim::kWiredLanPrefix;
+    return lan.compare(0, prefix.size(), prefix) == 0 ? lan.substr(prefix.size()) : lan;
+}
+
+// "restart" (the property change), "enable", "disable".
+std::string DeviceChangeName(platform::DeviceStateChange change) {
+    switch (change) {
+        case platform::DeviceStateChange::Enable: return "enable";
+        case platform::DeviceStateChange::Disable: return "disable";
+        case platform::DeviceStateChange::PropertyChange: return "restart";
+    }
+    return std::to_string(static_cast<std::uint32_t>(change));
+}
+
 }  // namespace
 
 std::string RegTypeName(RegType type) {
@@ -90,6 +106,18 @@ PcWatch::PcWatch(EventHub& hub, sim::SimPc& pc) : hub_(hub) {
         e.Set("key", c.key).Set("name", name).Set("type", RegTypeName(c.value.type));
         e.Set("value", RegValueText(c.value));
         hub_.Emit(std::move(e));
+    }));
+    links_.push_back(pc.devices.OnStateChange.Connect(
+        [this](const platform::DeviceRecord& device, platform::DeviceStateChange change) {
+            hub_.Emit(Event("device_change")
+                          .Set("instance", device.instance_id)
+                          .Set("change", DeviceChangeName(change))
+                          .Set("description", device.description));
+        }));
+    links_.push_back(pc.ethernet.OnLinkChanged.Connect([this](const sim::WiredAdapter& adapter) {
+        hub_.Emit(Event(adapter.link ? "cable_plugged" : "cable_pulled")
+                      .Set("adapter", adapter.description)
+                      .Set("lan", WorldLanName(adapter.lan)));
     }));
     links_.push_back(pc.files.OnChange.Connect([this](const std::string& what, const std::string& path) {
         hub_.Emit(Event("file_" + what).Set("path", path));

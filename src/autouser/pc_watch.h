@@ -1,7 +1,9 @@
 #pragma once
 // Watches the simulated PC: programs started and processes ended, registry
-// values written or deleted (shown typed), files written or deleted, as the
-// PC's notifications tell them while the watch lives.
+// values written or deleted (shown typed), files written or deleted, state
+// changes the device installer sends to a device (a restart), wired
+// adapters' cables pulled or plugged, as the PC's notifications tell them
+// while the watch lives.
 #include <string>
 #include <vector>
 

@@ -75,6 +75,7 @@ platform::CallHandle SimDeviceInstaller::ChangeState(const std::string& instance
             if (change == platform::DeviceStateChange::PropertyChange) ++world_device->restarts;
         }
         if (handler_) error = handler_(record, change);
+        OnStateChange(record, change);
     }
     std::uint32_t ms = kListMs;
     if (!record.instance_id.empty()) ms = world_device ? world_device->change_ms : change_ms;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/event_loop.h"
+#include "base/signal.h"
 #include "platform/device_installer.h"
 #include "sim/faults.h"
 
@@ -74,6 +75,9 @@ public:
     std::uint32_t change_ms = 2000;
     // Every change that reached a device, in order.
     std::vector<SimDeviceChange> changes;
+    // Told of each of them when it is sent (after the state-change handler),
+    // with the device as the installer knows it.
+    Signal<const platform::DeviceRecord&, platform::DeviceStateChange> OnStateChange;
 
 private:
     // The present device of that identifier (case ignored), from the sources or the world.

@@ -84,11 +84,13 @@ std::vector<Attachment> SimEthernet::Attachments() const {
 }
 
 void SimEthernet::SetLink(WiredAdapter& adapter, bool up) {
-    if (up && !adapter.link) {
+    if (adapter.link == up) return;
+    if (up) {
         adapter.lease_since = Now();
         adapter.lease_done = false;
     }
     adapter.link = up;
+    OnLinkChanged(adapter);
 }
 
 void SimEthernet::StartWith(WiredAdapter& adapter, const TcpipSettings& settings) {

@@ -20,6 +20,7 @@
 
 #include "base/event_loop.h"
 #include "base/loop_scope.h"
+#include "base/signal.h"
 #include "platform/device_installer.h"
 #include "sim/sim_network.h"
 
@@ -44,6 +45,7 @@ struct WiredAdapter {
     std::vector<std::uint8_t> mac;
     std::uint32_t type = 6;   // MIB_IF_TYPE_ number
     bool usb = false;         // the box's USB network device
+    bool physical = true;     // WMI's PhysicalAdapter: false for a virtual adapter (a VPN's, a virtual machine's)
     std::string instance_id;  // "PCI\VEN_...\...": names the device for the device installer
     std::string driver;       // the driver's service name ("RTL8139"; NT4's card service adds the card number)
     std::string manufacturer;
@@ -115,8 +117,10 @@ public:
     std::vector<Attachment> Attachments() const;
 
     // The link goes down or comes up (a cable pulled or plugged); coming up
-    // starts the address rule again.
+    // starts the address rule again. OnLinkChanged hears it when the link
+    // changes.
     void SetLink(WiredAdapter& adapter, bool up);
+    Signal<const WiredAdapter&> OnLinkChanged;
     // The adapter is set up at start with its settings (its lease, if any,
     // already in).
     void StartWith(WiredAdapter& adapter, const TcpipSettings& settings);

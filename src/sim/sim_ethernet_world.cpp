@@ -118,7 +118,7 @@ WorldWiredSettings LoadEthernetWorld(const WorldObject& world, const platform::O
         WorldObject f(*items[i].value, items[i].path,
                       {"description", "guid", "mac", "type", "usb", "instance_id", "driver", "manufacturer",
                        "driver_date", "lan", "link", "dhcp", "address", "mask", "gateway", "dns", "domain",
-                       "restart_ms"});
+                       "restart_ms", "physical"});
         WiredAdapter a;
         a.usb = f.Bool("usb", false);
         // Windows numbers a second device of one kind: "... #2".
@@ -141,6 +141,7 @@ WorldWiredSettings LoadEthernetWorld(const WorldObject& world, const platform::O
         a.driver_date = f.Text("driver_date", "");
         a.lan = LanName(f, lan_names);
         a.link = f.Bool("link", true);
+        a.physical = f.Bool("physical", true);
         a.restart_ms = static_cast<std::uint32_t>(f.Number("restart_ms", a.restart_ms, 0, kWorldMaxMs));
         for (const WiredAdapter& other : ethernet.adapters) {
             if (SameText(other.description, a.description))

@@ -254,14 +254,15 @@ std::string SimPc::ProgramFolderReal() const { return files.RealPath(ExtractFile
 
 std::vector<WmiRow> SimPc::NetworkAdapterRows() const {
     // NetConnectionStatus: 2 connected, 7 media disconnected.
-    auto row = [](const std::string& description, bool connected) {
+    auto row = [](const std::string& description, bool connected, bool physical) {
         return WmiRow{{"Description", WmiValue::Text(description)},
                       {"NetConnectionStatus", WmiValue::Number(connected ? 2 : 7)},
-                      {"PhysicalAdapter", WmiValue::Boolean(true)}};
+                      {"PhysicalAdapter", WmiValue::Boolean(physical)}};
     };
     std::vector<WmiRow> rows;
-    for (const WiredAdapter& a : ethernet.adapters) rows.push_back(row(a.description, SimEthernet::Operational(a)));
-    for (const RadioAdapter& a : radio.adapters) rows.push_back(row(a.name, !a.associated.empty()));
+    for (const WiredAdapter& a : ethernet.adapters)
+        rows.push_back(row(a.description, SimEthernet::Operational(a), a.physical));
+    for (const RadioAdapter& a : radio.adapters) rows.push_back(row(a.name, !a.associated.empty(), true));
     return rows;
 }
 

@@ -23,6 +23,11 @@ want=$(echo "$expected" | tr ' ' '\n' | grep -v -e Page_WiFi_Device_Selector -e 
 [ "$got" = "$want" ] || fail "pages: $pages"
 # The card was switched: the registry's interface key now asks for DHCP.
 grep -q 'registry set .*Interfaces.*name=EnableDHCP type=REG_DWORD value="0x00000001' "$out/text" || fail "no switch to DHCP in the registry"
+# Then the device installer restarted the card, once.
+switched=$(grep -n 'registry set .*Interfaces.*name=EnableDHCP' "$out/text" | head -n1 | cut -d: -f1)
+restarts=$(grep -n ' device change PCI\\VEN_10EC&DEV_8139&[^ ]* change=restart description="Realtek RTL8139 Family PCI Fast Ethernet NIC"$' "$out/text" || true)
+[ "$(printf '%s' "$restarts" | grep -c .)" = 1 ] || fail "the card was not restarted once: $restarts"
+[ "${restarts%%:*}" -gt "$switched" ] || fail "the card was restarted before its switch to DHCP"
 # The switch waits 2 + 5 + 15 s at least before the check page.
 eth=$(sed -n 's/^ *\([0-9.]*\) page Page_Eth_Info .*/\1/p' "$out/text" | head -n1)
 check=$(sed -n 's/^ *\([0-9.]*\) page Page_Check .*/\1/p' "$out/text" | head -n1)

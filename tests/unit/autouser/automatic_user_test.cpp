@@ -293,5 +293,40 @@ TEST_F(AutomaticUserTest, RegistryLinesTellKeysFromDefaultValues) {
                                                "registry_deleted (default)", "registry_key_deleted "}));
 }
 
+// What happens to the PC's network devices: the installer's state changes
+// that reach a device, and the cables the script pulls and plugs (a refused
+// action changes nothing and has no line of its own).
+TEST_F(AutomaticUserTest, DeviceChangesAndCablesAreEvents) {
+    Start(
+        "autopilot off\n"
+        "at second 1 do unplug \"Intel\"; unplug \"Intel\"; plug \"Intel\"\n",
+        R"({"ethernet": {"lans": [{"name": "bureau", "subnet": "10.0.5"}], "adapters": [
+            {"description": "Intel(R) PRO/100 VE Network Connection", "lan": "bureau",
+             "instance_id": "PCI\\VEN_8086&DEV_1039\\3&61AAA01&0&40"}]}})");
+    auto change = [this](const std::string& id, platform::DeviceStateChange c) {
+        return w->pc.devices.ChangeState(id, c, [](platform::WinError) {});
+    };
+    auto restart = change("pci\\ven_8086&dev_1039\\3&61aaa01&0&40", platform::DeviceStateChange::PropertyChange);
+    auto disable = change("PCI\\VEN_8086&DEV_1039\\3&61AAA01&0&40", platform::DeviceStateChange::Disable);
+    auto nowhere = change("PCI\\VEN_0000&DEV_0000\\0", platform::DeviceStateChange::PropertyChange);
+    w->Advance(3000);
+
+    std::vector<std::string> devices;
+    for (const Event& e : T().OfKind("device_change"))
+        devices.push_back(e.Text("instance") + " " + e.Text("change") + " " + e.Text("description"));
+    EXPECT_EQ(devices, (std::vector<std::string>{
+                           "PCI\\VEN_8086&DEV_1039\\3&61AAA01&0&40 restart Intel(R) PRO/100 VE Network Connection",
+                           "PCI\\VEN_8086&DEV_1039\\3&61AAA01&0&40 disable Intel(R) PRO/100 VE Network Connection"}));
+    std::vector<std::string> cables;
+    for (const Event& e : T().Events())
+        if (StartsWith(e.kind, "cable_")) cables.push_back(e.kind + " " + e.Text("adapter") + " " + e.Text("lan"));
+    EXPECT_EQ(cables, (std::vector<std::string>{"cable_pulled Intel(R) PRO/100 VE Network Connection bureau",
+                                                "cable_plugged Intel(R) PRO/100 VE Network Connection bureau"}));
+    ASSERT_EQ(T().OfKind("user").size(), 3u);
+    EXPECT_EQ(T().OfKind("user")[1].Text("refused"), "its cable is out already");
+    EXPECT_NE(out.str().find("cable pulled \"Intel(R) PRO/100 VE Network Connection\" lan=bureau"), std::string::npos)
+        << out.str();
+}
+
 }  // namespace
 }  // namespace wiz::autouser

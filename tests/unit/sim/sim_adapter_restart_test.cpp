@@ -228,5 +228,26 @@ TEST(SimAdapterRestart, TheDeviceInstallerAndWmiOfThePcSeeTheWiredAdapters) {
     EXPECT_EQ(connected(), std::vector<std::string>{"Carte"});
 }
 
+// A virtual adapter (a virtual machine's host adapter) is up and listed by
+// the IP helper as any card, but WMI says it is not a physical adapter.
+TEST(SimAdapterRestart, WmiTellsAVirtualAdapterFromTheCards) {
+    sim::SimPc pc;
+    pc.LoadWorld(R"({"ethernet": {"lans": [{"name": "vbox", "subnet": "192.168.56"}], "adapters": [
+        {"description": "Carte"},
+        {"description": "VirtualBox Host-Only Ethernet Adapter", "lan": "vbox", "physical": false}]}})");
+    WmiQuery query;
+    query.wql = "SELECT Description, PhysicalAdapter, NetConnectionStatus FROM Win32_NetworkAdapter";
+    std::optional<WmiAnswer> answer;
+    auto call = pc.wmi.Query(query, [&answer](WmiAnswer a) { answer = std::move(a); });
+    pc.VirtualLoop()->AdvanceBy(1000);
+    ASSERT_TRUE(answer.has_value());
+    std::vector<std::string> rows;
+    for (const WmiInstance& i : answer->instances)
+        rows.push_back(i.Value("Description") + " " + i.Value("PhysicalAdapter") + " " +
+                       i.Value("NetConnectionStatus"));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Carte true 2", "VirtualBox Host-Only Ethernet Adapter false 2"}));
+    EXPECT_EQ(pc.ethernet.Attachments().size(), 2u);  // both up on their LANs
+}
+
 }  // namespace
 }  // namespace wiz::test
