@@ -1,6 +1,7 @@
 #include "pages/page_eth_deviceselector.h"
 
 #include "base/text.h"
+#include "platform/pc.h"
 #include "platform/processes.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
@@ -99,6 +100,9 @@ bool TFm_Eth_DeviceSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame Eth_DeviceSelector - CanEnter");
     TNetConfigStatus status = NCE_None;
     Process_Eth_Device(Str("Param_NetDevice_Default"), status);
+    // The set-up's end (its wait window closed) and what follows (the next
+    // page's switch) each in a loop turn of their own.
+    Loop().ProcessMessages();
     if (shell::Application.Terminated()) return false;  // the program is ending
     switch (status) {
         case NCE_None: NoDevice(); return false;

@@ -158,9 +158,11 @@ void Win32Host::ControlAdded(ui::Control& control) {
 
 void Win32Host::ControlDestroyed(ui::Control& control) { DestroyWindowOf(control); }
 
+// The control paints in the loop's next turn, in a message of its own: a
+// handler that asks for a repaint (a page switch, the buttons' protection)
+// does not hold the loop for the paint of a whole page.
 void Win32Host::Repaint(ui::Control& control) {
-    if (HWND h = WindowOf(&control))
-        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (HWND h = WindowOf(&control)) RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32Host::BringToFront(ui::Form& form) {
