@@ -200,9 +200,14 @@ void TFm_Frame_Manager::GOFrame(const std::string& name, bool show_prev, bool sh
     };
     int t = find();
     if (t < 0 && page_specs_ && next_spec_ < page_specs_->size()) {
-        // A page not built yet: the rest of them now.
-        CreateRemainingPages();
-        t = find();
+        // A page not built yet: it and those before it now, in the table's
+        // order; the rest go on being built in loop turns of their own.
+        page_builder_.Stop();
+        while (t < 0 && next_spec_ < page_specs_->size()) {
+            CreateNextPage();
+            t = find();
+        }
+        ScheduleNextPage();
     }
     if (t < 0) {
         CodeSite.Warning("Target Page \"" + name + "\" Not Found");

@@ -24,6 +24,28 @@ TEST(Startup, ShowsTheWelcomePageHalfASecondAfterCreation) {
     EXPECT_EQ(wizard::FrameManager()->Pages().size(), 22u);
 }
 
+// The pages after the welcome page are built in loop turns of their own; a
+// switch to one not built yet builds it and those before it, not the rest.
+TEST(Startup, ASwitchBeforeThePagesAreBuiltBuildsOnlyUpToItsPage) {
+    SimWizard w;
+    w.Start();
+    wizard::TFm_Frame_Manager* m = nullptr;
+    int built_at_switch = -1;
+    w.pc.VirtualLoop()->StartTimer(500, false, [&] {
+        m = wizard::FrameManager();
+        built_at_switch = m->MasterPageControl()->PageCount();
+        m->GOFrame("Page_WiFi_Device_Selector", false, true, true, false, true);
+    });
+    w.Advance(500);
+    ASSERT_NE(m, nullptr);
+    EXPECT_LT(built_at_switch, 5);
+    EXPECT_EQ(m->ActivePageName(), "Page_WiFi_Device_Selector");
+    const int built_after_switch = m->MasterPageControl()->PageCount();
+    EXPECT_EQ(built_after_switch, 6);  // the welcome page, then the table's order up to the device selector
+    w.Advance(100);
+    EXPECT_EQ(m->MasterPageControl()->PageCount(), 22);
+}
+
 TEST(Startup, QuitParameterInAnyCaseEndsBeforeAnyWindow) {
     for (const char* param : {"-Q", "-quit", "x-qy"}) {
         SimWizard w(std::string(R"({"program": {"parameters": [")") + param + R"("]}})");
