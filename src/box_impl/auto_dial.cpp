@@ -114,13 +114,22 @@ void AutoDial::SetAutoDialParams(int mode) {
         trace_.Warning("SetAutoDialParams : cannot open " + std::string(kInternetSettingsKey));
         return;
     }
+    // Once the user's values have been read, one that could not be read is
+    // not changed: it could not be put back afterwards.
+    auto write = [&](const char* name, const Found& found, std::uint32_t value, bool binary) {
+        if (read_ && !found.known) {
+            trace_.Warning(std::string("Not changed, cannot be restored : ") + name);
+            return;
+        }
+        WriteOne(key.get(), name, value, binary);
+    };
     if (system == AutoDialSystem::Me) {
-        WriteOne(key.get(), kEnable, enable, false);
-        WriteOne(key.get(), kNoNet, no_net, true);
+        write(kEnable, enable_, enable, false);
+        write(kNoNet, no_net_, no_net, true);
     } else {
         const bool binary = system == AutoDialSystem::Win95_98 && binary_;
-        WriteOne(key.get(), kEnable, enable, binary);
-        WriteOne(key.get(), kNoNet, no_net, binary);
+        write(kEnable, enable_, enable, binary);
+        write(kNoNet, no_net_, no_net, binary);
     }
 }
 

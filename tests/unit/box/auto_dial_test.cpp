@@ -128,7 +128,9 @@ TEST_F(AutoDialModes, TheSettingsModesAndTheirTraces) {
     EXPECT_TRUE(trace.Contains("GetAutoDialParams = Connect if no Network connection"));
 }
 
-TEST_F(AutoDialModes, AValueThatCannotBeReadIsNeverDeleted) {
+// A value that cannot be read is neither held off nor deleted: the user's
+// setting stays as it was; the other value is held off and put back.
+TEST_F(AutoDialModes, AValueThatCannotBeReadIsLeftAsItWas) {
     pc.Install();
     pc.registry.Seed(kKey, "EnableAutodial", kOne);
     pc.faults.Add("Registry.QueryValue", 5, "EnableAutodial", 1);
@@ -136,8 +138,11 @@ TEST_F(AutoDialModes, AValueThatCannotBeReadIsNeverDeleted) {
     EXPECT_EQ(dial.GetAutoDialParams(), kAutoDialNever);
     EXPECT_TRUE(trace.Contains("Cannot read EnableAutodial"));
     dial.SetAutoDialParams(kAutoDialNever);
+    EXPECT_EQ(Stored("EnableAutodial"), kOne);
+    EXPECT_EQ(Stored("NoNetAutodial"), kZero);
+    EXPECT_TRUE(trace.Contains("Not changed, cannot be restored : EnableAutodial"));
     dial.Restore();
-    EXPECT_EQ(Stored("EnableAutodial"), kZero);  // never deleted, not knowing what it was
+    EXPECT_EQ(Stored("EnableAutodial"), kOne);
     EXPECT_EQ(Stored("NoNetAutodial"), std::nullopt);
 }
 
