@@ -59,8 +59,8 @@ std::string HexDigits(std::uint64_t value, int digits) {
 std::string FctResultToStr(std::uint32_t result) {
     const std::string tail = "($" + HexDigits(result, 8) + ")";
     if (result == 0) return "SUCCESS - The operation succeeds." + tail;
-    auto it = std::find_if(std::begin(kResults), std::end(kResults),
-                           [&](const ResultName& r) { return r.code == result; });
+    auto it =
+        std::find_if(std::begin(kResults), std::end(kResults), [&](const ResultName& r) { return r.code == result; });
     if (it != std::end(kResults)) return it->name + tail + it->after;
     return "UNKNOW result " + std::to_string(result) + " = $" + HexDigits(result, 8) +
            ".(Not supported by FctResultToStr) ";
@@ -141,12 +141,13 @@ std::string WLAN_CONNECTION_MODEToStr(std::uint32_t mode) {
 
 std::uint32_t FrequencyToChannel(std::uint32_t frequency_khz) {
     constexpr std::uint32_t k24First = 2412000, kStep = 5000;
-    if (frequency_khz >= k24First && frequency_khz <= k24First + 12 * kStep && (frequency_khz - k24First) % kStep == 0) {
+    if (frequency_khz >= k24First && frequency_khz <= k24First + 12 * kStep &&
+        (frequency_khz - k24First) % kStep == 0) {
         return (frequency_khz - k24First) / kStep + 1;
     }
     if (frequency_khz == 2484000) return 14;
-    static constexpr std::uint32_t k5GHzChannels[] = {36,  40,  42,  44,  48,  50,  52,  56,  58,
-                                                      60,  64,  149, 152, 153, 157, 160, 161, 165};
+    static constexpr std::uint32_t k5GHzChannels[] = {36, 40, 42,  44,  48,  50,  52,  56,  58,
+                                                      60, 64, 149, 152, 153, 157, 160, 161, 165};
     constexpr std::uint32_t k5Base = 5000000;
     if (frequency_khz > k5Base && (frequency_khz - k5Base) % kStep == 0) {
         std::uint32_t n = (frequency_khz - k5Base) / kStep;

@@ -18,6 +18,7 @@ using wlan::GenerateXMLProfile;
 std::string Head(const std::string& name, const std::string& ssid, const std::string& type, const std::string& mode,
                  const std::string& auto_switch, const std::string& masked, const std::string& auth,
                  const std::string& encryption, const std::string& one_x) {
+    // clang-format off
     return "<?xml version=\"1.0\"?>\r\n"
            "<WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\">\r\n"
            "    <name>" + name + "</name>\r\n"
@@ -37,6 +38,7 @@ std::string Head(const std::string& name, const std::string& ssid, const std::st
            "                <encryption>" + encryption + "</encryption>\r\n"
            "                <useOneX>" + one_x + "</useOneX>\r\n"
            "            </authEncryption>\r\n";
+    // clang-format on
 }
 
 const std::string kTail =
@@ -99,6 +101,7 @@ TEST_F(ProfileTest, PskDropsTheKeyIndexLineButKeepsItsIndentation) {
 TEST_F(ProfileTest, Wpa2EnterpriseGetsTheEapTlsBlockAndNoSharedKey) {
     SetWindows(false);
     const std::string common = "xmlns=\"http://www.microsoft.com/provisioning/EapCommon\"";
+    // clang-format off
     EXPECT_EQ(GenerateXMLProfile("Maison", "Box", 4, 3, 1, 1, false, false, "unused", 1),
               Head("Maison", "Box", "ESS", "auto", "false", "false", "WPA2", "AES", "true") +
                   "            <OneX xmlns=\"http://www.microsoft.com/networking/OneX/v1\">\r\n"
@@ -117,6 +120,7 @@ TEST_F(ProfileTest, Wpa2EnterpriseGetsTheEapTlsBlockAndNoSharedKey) {
                   "               </EAPConfig>\r\n"
                   "            </OneX>\r\n" +
                   kTail);
+    // clang-format on
     std::string wpa = GenerateXMLProfile("Maison", "Box", 2, 2, 1, 1, false, false, "unused", 1);
     EXPECT_NE(wpa.find("<authentication>WPA</authentication>"), std::string::npos);
     EXPECT_NE(wpa.find("<useOneX>true</useOneX>"), std::string::npos);
@@ -157,8 +161,8 @@ TEST_F(ProfileTest, AdHocOnXpAddsTheSuffixOnce) {
         SCOPED_TRACE(c.name);
         SetWindows(c.xp);
         std::string doc = GenerateXMLProfile(c.name, "Box", 0, 0, 0, c.type, false, false, "", 0);
-        EXPECT_EQ(doc, Head(c.written, "Box", c.type == 0 ? "IBSS" : "ESS", "manual", "false", "false", "open",
-                            "none", "false") +
+        EXPECT_EQ(doc, Head(c.written, "Box", c.type == 0 ? "IBSS" : "ESS", "manual", "false", "false", "open", "none",
+                            "false") +
                            kTail);
     }
 }
