@@ -3,6 +3,7 @@
 // and a service's start and stop. Each call opens the manager of the local
 // machine, does its work and closes what it opened; it completes through the
 // loop (a start can take the service's whole start-up).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,6 +52,8 @@ struct ServiceAnswer {
     ServiceStep failed_at = ServiceStep::None;
     WinError error = kErrorSuccess;
     std::vector<ServiceEntry> services;  // List only
+    // A List that failed with kErrorMoreData: the buffer size that holds the whole list.
+    std::size_t bytes_needed = 0;
 };
 
 class Services {

@@ -83,8 +83,11 @@ platform::CallHandle SimServices::List(std::size_t buffer_bytes, std::function<v
         return Answer(Failure(ServiceStep::OpenManager, e), std::move(done));
     if (platform::WinError e = faults_.Check("Services.Enumerate"))
         return Answer(Failure(ServiceStep::Enumerate, e), std::move(done));
-    if (buffer_bytes != 0 && ListBytes() > buffer_bytes)
-        return Answer(Failure(ServiceStep::Enumerate, platform::kErrorMoreData), std::move(done));
+    if (buffer_bytes != 0 && ListBytes() > buffer_bytes) {
+        ServiceAnswer short_buffer = Failure(ServiceStep::Enumerate, platform::kErrorMoreData);
+        short_buffer.bytes_needed = ListBytes();
+        return Answer(std::move(short_buffer), std::move(done));
+    }
     ServiceAnswer answer;
     for (const SimService& s : services_) answer.services.push_back({s.key_name, s.display_name, s.state});
     return Answer(std::move(answer), std::move(done));

@@ -80,7 +80,13 @@ ServiceAnswer ListServices(std::size_t buffer_bytes) {
             bytes = next;
         }
     }
-    if (error != ERROR_SUCCESS) return Failed(ServiceStep::Enumerate, error);
+    if (error != ERROR_SUCCESS) {
+        ServiceAnswer failed = Failed(ServiceStep::Enumerate, error);
+        // `needed` counts what did not fit: the whole list when nothing did.
+        if (error == ERROR_MORE_DATA && buffer_bytes != 0)
+            failed.bytes_needed = count == 0 ? needed : std::min(buffer_bytes, WinServices::kMaxListBytes) + needed;
+        return failed;
+    }
     ServiceAnswer answer;
     const auto* entries = reinterpret_cast<const ENUM_SERVICE_STATUSW*>(buffer.data());
     std::size_t room = buffer.size() / sizeof(ENUM_SERVICE_STATUSW);

@@ -105,6 +105,7 @@ TEST_F(SimServicesTest, AListingFailsWithMoreDataWhenTheBufferIsTooSmall) {
     EXPECT_EQ(small.failed_at, ServiceStep::Enumerate);
     EXPECT_EQ(small.error, kErrorMoreData);
     EXPECT_TRUE(small.services.empty());
+    EXPECT_EQ(small.bytes_needed, expected);
     // A letter outside ASCII is one UTF-16 unit.
     pc.services.Add({"Été", "Été", ServiceState::Stopped});
     EXPECT_EQ(pc.services.ListBytes(), expected + 48 + 8 + 8);
