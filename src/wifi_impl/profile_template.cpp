@@ -5,24 +5,9 @@
 #include <utility>
 
 #include "base/text.h"
+#include "base/xml_escape.h"
 
 namespace wiz::wifi {
-
-std::string XmlEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string FillProfileTemplate(const std::string& document, const std::string& profile_name, const std::string& ssid,
                                 const std::string& key) {

@@ -5,9 +5,6 @@
 
 namespace wiz::wifi {
 
-// The text with & < > " ' written as entities, so it can stand inside an
-// element or an attribute of an XML document.
-std::string XmlEscape(const std::string& text);
 
 // Replaces every "%profilename%", "%SSID%" and "%key%" of the template
 // (letter case ignored) by the XML-escaped profile name, network name and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/xml_escape.h"
 #include "wlan/wlan_system.h"
 
 namespace wiz::wlan {
@@ -114,22 +115,6 @@ std::string FillPlaceholders(const std::string& document, const std::vector<Fiel
 }
 
 }  // namespace
-
-std::string XmlEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string FillXMLProfile(const std::string& document, const TXMLProfileValues& values) {
     const std::vector<Field> fields = {

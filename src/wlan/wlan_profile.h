@@ -37,8 +37,6 @@ extern const char kXMLProfileTemplate[];
 extern const char kXMLSharedKeyBlock[];
 extern const char kXMLOneXBlock[];
 
-// The text with & < > " ' written as entities.
-std::string XmlEscape(const std::string& text);
 
 // The texts put in place of the placeholders; the profile name, the SSID and
 // the key are written XML-escaped.

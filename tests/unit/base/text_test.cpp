@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "base/xml_escape.h"
 
 namespace wiz {
 namespace {
@@ -125,6 +126,11 @@ TEST(Text, FileNameParts) {
     EXPECT_EQ(ExtractFileName("C:\\Program Files\\Pellbox\\wizconnect.exe"), "wizconnect.exe");
     EXPECT_EQ(ExtractFileExt("C:\\a.b\\file"), "");
     EXPECT_EQ(Utf8Left("éàç", 2), "éà");
+}
+
+TEST(Text, XmlEscapeWritesTheFiveCharactersAsEntities) {
+    EXPECT_EQ(XmlEscape("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&apos;f");
+    EXPECT_EQ(XmlEscape("Clé WiFi"), "Clé WiFi");
 }
 
 }  // namespace

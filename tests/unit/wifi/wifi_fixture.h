@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/loop_scope.h"
+#include "base/xml_escape.h"
 #include "sim/sim_loop.h"
 #include "shell/app_data.h"
 #include "shell/form_dialer.h"
@@ -158,7 +159,7 @@ protected:
     void TearDown() override {
         for (const TraceLine& l : w.trace.lines) {
             EXPECT_EQ(l.text.find(kWiFiKey), std::string::npos) << l.text;
-            EXPECT_EQ(l.text.find(wifi::XmlEscape(kWiFiKey)), std::string::npos) << l.text;
+            EXPECT_EQ(l.text.find(wiz::XmlEscape(kWiFiKey)), std::string::npos) << l.text;
             EXPECT_EQ(l.text.find("<secret>"), std::string::npos) << l.text;
         }
     }

@@ -50,11 +50,6 @@ TEST(DefaultNetworkFilter, PrefixSuffixExclusionCaseAndPosition) {
     }
 }
 
-TEST(ProfileTemplate, XmlEscapeWritesTheFiveCharactersAsEntities) {
-    EXPECT_EQ(XmlEscape("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&apos;f");
-    EXPECT_EQ(XmlEscape("Clé WiFi"), "Clé WiFi");
-}
-
 TEST(ProfileTemplate, PlaceholdersAnyCaseEveryOccurrenceEscapedValues) {
     struct Row {
         const char* document;
