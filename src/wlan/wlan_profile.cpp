@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/placeholders.h"
 #include "base/text.h"
 #include "base/xml_escape.h"
 #include "wlan/wlan_system.h"
@@ -86,38 +87,10 @@ const char* EncryptionText(std::uint8_t code) {
 
 const char* BoolText(bool value) { return value ? "true" : "false"; }
 
-using Field = std::pair<std::string_view, std::string>;
-
-// Every placeholder of `fields` replaced by its value, the document read
-// once from left to right: an inserted value is never searched again.
-std::string FillPlaceholders(const std::string& document, const std::vector<Field>& fields) {
-    std::string out;
-    out.reserve(document.size() + 256);
-    std::size_t pos = 0;
-    while (pos < document.size()) {
-        TextMatch best;
-        const Field* hit = nullptr;
-        for (const Field& field : fields) {
-            TextMatch at = FindTextMatch(document, field.first, pos);
-            // The nearest; at the same place, the longest placeholder.
-            if (at.pos < best.pos || (hit && at.Found() && at.pos == best.pos && at.length > best.length)) {
-                best = at;
-                hit = &field;
-            }
-        }
-        if (!hit) break;
-        out.append(document, pos, best.pos - pos);
-        out += hit->second;
-        pos = best.End();
-    }
-    if (pos < document.size()) out.append(document, pos, std::string::npos);
-    return out;
-}
-
 }  // namespace
 
 std::string FillXMLProfile(const std::string& document, const TXMLProfileValues& values) {
-    const std::vector<Field> fields = {
+    const std::vector<Placeholder> fields = {
         {"@SSID", XmlEscape(values.SSID)},
         {"@ProfileName", XmlEscape(values.ProfileName)},
         {"@authentication", values.Authentication},
