@@ -100,7 +100,9 @@ void TFm_WiFi_WPS_Process::RegistrationStepTimerTimer() {
         shell::Close_FormWait();
         return;  // the program is ending
     }
-    engine->Create_WPS_Profile();
+    // A profile that could not be stored does not stop the road: the check
+    // page tells whether the PC reaches the box.
+    CodeSite.Send("WPS Profile Created", engine->Create_WPS_Profile());
     shell::Close_FormWait();
     if (!m) return;
     switch (AppData().PlayerMode) {

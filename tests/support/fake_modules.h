@@ -2,12 +2,15 @@
 // Stand-ins of the long-lived modules for tests of the pages and routes:
 // they answer what a test sets, and the Install helpers put them behind the
 // module factories as the program's assembly would.
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "box/box_status_reader.h"
 #include "netconfig/network_setup.h"
 #include "wifi/wifi_manager.h"
@@ -96,20 +99,111 @@ struct FakeWiFiManager : wifi::WiFiManager {
     int connections = 0;
 };
 
+// A WPS manager that answers from its lists and switches: the adapters and
+// networks its refreshes find (`adapters_found`, `aps_found`), the service
+// state, whether the interface starts. Selections are found by name (case
+// ignored, a network's six-character marker left out as the scan names
+// it). Calls are written to `calls`, shared by the copies the factory makes.
 struct FakeWpsManager : wps::WpsManager {
     FakeWpsManager(int networks = 1, int adapters = 1)
-        : aps(static_cast<std::size_t>(networks), "PELLBOX"), adapters(static_cast<std::size_t>(adapters), "WLAN") {}
+        : aps(static_cast<std::size_t>(networks), "PELLBOX"),
+          adapters(static_cast<std::size_t>(adapters), "WLAN"),
+          aps_found(aps),
+          adapters_found(this->adapters) {}
+    std::string GetConfigString(const std::string& key) const override {
+        for (const auto& [k, v] : strings)
+            if (SameText(k, key)) return v;
+        return "";
+    }
+    bool Is_Wireless_Service_Started() override {
+        Log("Is_Wireless_Service_Started");
+        return service_started;
+    }
+    bool StartJumpStart_API() override {
+        Log("StartJumpStart_API");
+        return api_starts;
+    }
+    bool TestJumpStart_API() override {
+        Log("TestJumpStart_API");
+        return api_tests;
+    }
     const std::vector<std::string>& AdapterList() const override { return adapters; }
+    void AdapterList_Refresh() override {
+        Log("AdapterList_Refresh");
+        adapters = adapters_found;
+    }
+    void DeleteAdapter(std::size_t index) override {
+        Log("DeleteAdapter " + std::to_string(index));
+        if (index < adapters.size()) adapters.erase(adapters.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    bool Adapter_Select(const std::string& name) override {
+        Log("Adapter_Select " + name);
+        for (const std::string& a : adapters)
+            if (!name.empty() && SameText(a, name)) {
+                adapter_selected = a;
+                return true;
+            }
+        return false;
+    }
     const std::vector<std::string>& WPSAPList() const override { return aps; }
+    std::vector<std::string>& EditWPSAPList() override { return aps; }
+    void APList_Refresh() override {
+        Log("APList_Refresh");
+        aps = aps_found;
+    }
+    bool AP_Select(const std::string& name) override {
+        Log("AP_Select " + name);
+        const std::string target = Unmarked(name);
+        for (const std::string& found : aps_found) {
+            if (!target.empty() && SameText(Unmarked(found), target)) {
+                ap_selected = target;
+                return true;
+            }
+        }
+        return false;
+    }
     bool Engine_Start() override { return false; }
     void Engine_Stop() override {}
-    void Create_WPS_Profile() override {}
+    bool Create_WPS_Profile() override { return false; }
     bool ProtocolSucceeded() const override { return false; }
     bool CredentialsRetrieved() const override { return false; }
-    std::string Adapter_Selected() const override { return ""; }
-    std::string AP_Selected() const override { return ""; }
+    std::string Adapter_Selected() const override { return adapter_selected; }
+    std::string AP_Selected() const override { return ap_selected; }
+    bool Refresh_Adapter_Config(const std::string& name) override {
+        Log("Refresh_Adapter_Config " + name);
+        return !(name.empty() ? adapter_selected : name).empty();
+    }
+    void Log(const std::string& call) {
+        if (calls) calls->push_back(call);
+    }
+    static std::string Unmarked(const std::string& ssid) {
+        return ssid.size() >= 5 && ssid[4] == '-' ? ssid.substr(std::min<std::size_t>(6, ssid.size())) : ssid;
+    }
     std::vector<std::string> aps, adapters;
+    std::vector<std::string> aps_found, adapters_found;  // what the refreshes find
+    std::vector<std::pair<std::string, std::string>> strings;
+    bool service_started = true;
+    bool api_starts = true;
+    bool api_tests = true;
+    std::string adapter_selected, ap_selected;
+    std::shared_ptr<std::vector<std::string>> calls;
 };
+
+// The pages then find WPS managers made as `model`; every manager made
+// writes its calls, "made" first, to the list returned.
+inline std::shared_ptr<std::vector<std::string>> InstallFakeWpsManager(FakeWpsManager model = FakeWpsManager{}) {
+    auto calls = std::make_shared<std::vector<std::string>>();
+    model.calls = calls;
+    wps::WpsManagerFactory::Install([model] {
+        auto made = std::make_unique<FakeWpsManager>(model);
+        made->Log("made");
+        return made;
+    });
+    return calls;
+}
+
+// The WPS manager in its slot, when it is a fake one.
+inline FakeWpsManager* SlotFakeWps() { return dynamic_cast<FakeWpsManager*>(wps::WpsManagerSlot().Get()); }
 
 // A box that answers, with its line and the web up unless told otherwise.
 struct FakeBoxReader : box::BoxStatusReader {

@@ -7,6 +7,7 @@
 #include "shell/app_data.h"
 #include "shell/form_wait.h"
 #include "pages_fixture.h"
+#include "support/fake_modules.h"
 
 namespace wiz::test {
 namespace {
@@ -32,22 +33,23 @@ public:
 };
 
 // The WPS manager in the slot: its engine is the test's FakeEngine.
-class EngineModule : public wps::WpsManager {
+class EngineModule : public FakeWpsManager {
 public:
-    explicit EngineModule(FakeEngine& e) : e_(e) {}
-    const std::vector<std::string>& AdapterList() const override { return none_; }
-    const std::vector<std::string>& WPSAPList() const override { return none_; }
+    explicit EngineModule(FakeEngine& e) : FakeWpsManager(0, 0), e_(e) {
+        adapter_selected = "Carte WiFi USB";
+        ap_selected = "PELLBOX-1234";
+    }
     bool Engine_Start() override { return e_.Engine_Start(); }
     void Engine_Stop() override { e_.Engine_Stop(); }
-    void Create_WPS_Profile() override { e_.Create_WPS_Profile(); }
+    bool Create_WPS_Profile() override {
+        e_.Create_WPS_Profile();
+        return true;
+    }
     bool ProtocolSucceeded() const override { return e_.succeeded; }
     bool CredentialsRetrieved() const override { return e_.credentials; }
-    std::string Adapter_Selected() const override { return "Carte WiFi USB"; }
-    std::string AP_Selected() const override { return "PELLBOX-1234"; }
 
 private:
     FakeEngine& e_;
-    std::vector<std::string> none_;
 };
 
 struct WpsPage : PagesWizard {
