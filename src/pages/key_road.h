@@ -1,8 +1,8 @@
 #pragma once
-// The selection pages' choice of road while the push-button (WPS) road is
-// not there: they take the key road, and the push-button mode goes off with
-// it, so the routes that follow the mode (Next from the network page,
-// Previous from the pairing page) and the end page follow the key road too.
+// The key road taken in place of the push-button (WPS) road: the push-button
+// mode goes off, so the routes that follow the mode (Next from the network
+// page, Previous from the pairing page) and the end page follow the key road
+// too.
 #include "base/trace.h"
 
 namespace wiz::pages {

@@ -1,12 +1,16 @@
 #include "pages/page_wifi_apselector.h"
 
-#include "pages/key_road.h"
+#include <algorithm>
+#include <vector>
+
+#include "base/text.h"
 #include "pages/page_parts.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
 #include "shell/form_wait.h"
 #include "wifi/wifi_manager.h"
 #include "wizard/frame_manager.h"
+#include "wps/wps_manager.h"
 
 namespace wiz::pages {
 
@@ -39,10 +43,48 @@ bool TFm_WiFi_APSelector::CanEnter() {
         shell::Close_FormWait();
         return false;  // the program is ending
     }
-    // The push-button road asks the WPS manager for its networks here; until
-    // it exists every entry takes the key road, with the push-button mode off.
-    TakeKeyRoad(CodeSite);
-    return KeyRoadEnter();
+    return AppData().JumpStartMode ? WpsRoadEnter() : KeyRoadEnter();
+}
+
+std::string TFm_WiFi_APSelector::WpsShownName(const std::string& ssid) {
+    // A fifth character "-" ends a six-character marker the list leaves out.
+    if (ssid.size() >= 5 && ssid[4] == '-') return ssid.size() > 6 ? ssid.substr(6) : std::string();
+    return ssid;
+}
+
+bool TFm_WiFi_APSelector::WpsRoadEnter() {
+    TraceScope scope(CodeSite, "Frame " + Label() + " - WpsRoadEnter");
+    // The adapter page made the manager; without one no network can be found.
+    wps::WpsManager* wps = wps::WpsManagerSlot().Get();
+    if (wps) wps->APList_Refresh();
+    shell::Close_FormWait();
+    if (shell::Application.Terminated()) return false;  // the program is ending
+    const std::size_t networks = wps ? wps->WPSAPList().size() : 0;
+    CodeSite.Send("NbWPSAP", static_cast<long long>(networks));
+    wizard::TFm_Frame_Manager* m = Manager();
+    if (networks == 0) {
+        if (!wps) CodeSite.Error("WPS Manager not available");
+        AppData().JumpStartMode = false;
+        CodeSite.Warning("None WPS AP : JumpStartMode off");
+        if (m) m->GOFrame("Page_WiFi_Warning_Secu", false, true, true, false, false);
+        return false;
+    }
+    if (networks == 1) {
+        // Selected as the scan named it, marker included.
+        const std::string ssid = wps->WPSAPList()[0];
+        const bool selected = wps->AP_Select(ssid);
+        if (shell::Application.Terminated()) return false;  // the program is ending
+        CodeSite.Send("WPS AP Selected = " + ssid, selected);
+        if (m) m->GOFrame("Page_WiFi_WPS_Process", true, false, true, false, false);
+        return false;
+    }
+    std::vector<std::string>& list = wps->EditWPSAPList();
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); });
+    LB_AP->Clear();
+    for (const std::string& ssid : list) LB_AP->AddItem(WpsShownName(ssid));
+    LB_AP->SetItemIndex(-1);
+    return true;
 }
 
 bool TFm_WiFi_APSelector::KeyRoadEnter() {
@@ -96,7 +138,13 @@ void TFm_WiFi_APSelector::DoOnAfterDisplay(ui::Control* sender) {
 void TFm_WiFi_APSelector::LB_APClick() {
     if (LB_AP->ItemIndex() < 0) return;
     CodeSite.Send("AP Clicked = " + LB_AP->SelectedText());
-    // The push-button road selects the network in the WPS manager.
+    if (AppData().JumpStartMode) {
+        wps::WpsManager* wps = wps::WpsManagerSlot().Get();
+        const bool selected = wps && wps->AP_Select(LB_AP->SelectedText());
+        CodeSite.Send("WPS AP Selected", selected);
+        if (Manager()) Manager()->BNext->SetVisible(selected);
+        return;
+    }
     wifi::WiFiManager* wifi = wifi::WiFiManagerSlot().Get();
     if (wifi) wifi->SetSelectedAP(LB_AP->SelectedText());
     const bool selected = wifi && !wifi->SelectedAP().empty();

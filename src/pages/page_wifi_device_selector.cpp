@@ -3,11 +3,15 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "pages/driver_dates.h"
 #include "pages/key_road.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
+#include "shell/kit_switches.h"
 #include "shell/tools.h"
 #include "wifi/wifi_manager.h"
+#include "wps/wps_manager.h"
 #include "wizard/frame_manager.h"
 
 namespace wiz::pages {
@@ -38,16 +42,116 @@ TFm_WiFi_DeviceSelector::TFm_WiFi_DeviceSelector()
 bool TFm_WiFi_DeviceSelector::CanEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - CanEnter");
     CodeSite.Send("JumpStartMode", AppData().JumpStartMode);
-    // The service check and the driver date check (push-button road on a
-    // system that can run it) come here, before the adapters are listed.
+    // Later Windows versions do not count: the push-button stack knows XP
+    // from its second service pack, and Vista.
+    const bool wps_capable = AppData().IsXPSP2 || AppData().IsXPSP3 || AppData().IsVista;
+    if (wps_capable && AppData().JumpStartMode) {
+        if (!ServiceCheck()) return false;
+        if (!DriverDateCheck()) return false;
+    }
     if (!shell::Show_FormWait(Str("Msg_Wait_EnumDevice"))) {
         shell::Close_FormWait();
         return false;  // the program is ending
     }
-    // The push-button road lists the WPS manager's adapters here; until it
-    // exists every entry takes the key road, with the push-button mode off.
-    TakeKeyRoad(CodeSite);
-    return KeyRoadEnter();
+    return AppData().JumpStartMode ? WpsRoadEnter() : KeyRoadEnter();
+}
+
+bool TFm_WiFi_DeviceSelector::ServiceCheck() {
+    TraceScope scope(CodeSite, "Frame " + Label() + " - ServiceCheck");
+    wps::WpsManager* wps = wps::WpsManagerSlot().Create();
+    if (!wps) {
+        // The push-button road fails on its own further on without a manager.
+        CodeSite.Error("WPS Manager not available : wireless service not checked");
+        return true;
+    }
+    const bool started = wps->Is_Wireless_Service_Started();
+    if (shell::Application.Terminated()) {
+        wps::WpsManagerSlot().Reset();
+        return false;  // the program is ending
+    }
+    CodeSite.Send("Wireless Service Started", started);
+    if (!started) Go("Page_WiFi_Svc_Error", false, false, true);
+    // The manager was made for the question only; the road makes another.
+    wps::WpsManagerSlot().Reset();
+    return started;
+}
+
+bool TFm_WiFi_DeviceSelector::DriverDateCheck() {
+    TraceScope scope(CodeSite, "Frame " + Label() + " - DriverDateCheck");
+    if (!shell::Show_FormWait(Str("Msg_Wait_AnalyzeDriver"))) {
+        shell::Close_FormWait();
+        return false;  // the program is ending
+    }
+    AcceptedDrivers.clear();
+    DriverCheck check = CheckNetDrivers(Str(AppData().IsVista ? "Param_Vista_DriverDate" : "Param_XP_DriverDate"),
+                                        CodeSite);
+    shell::Close_FormWait();
+    if (check.ending) return false;
+    AcceptedDrivers = std::move(check.accepted);
+    CodeSite.Send("Accepted Drivers", static_cast<long long>(AcceptedDrivers.size()));
+    // No adapter the push-button stack can drive: the key road, in this entry.
+    if (AcceptedDrivers.empty()) TakeKeyRoad(CodeSite);
+    return true;
+}
+
+bool TFm_WiFi_DeviceSelector::WpsRoadEnter() {
+    TraceScope scope(CodeSite, "Frame " + Label() + " - WpsRoadEnter");
+    wps::WpsManager* wps = wps::WpsManagerSlot().Create();
+    const bool usable = wps && wps->StartJumpStart_API() && wps->TestJumpStart_API();
+    if (shell::Application.Terminated()) {
+        shell::Close_FormWait();
+        return false;  // the program is ending
+    }
+    if (!usable) {
+        if (!wps) CodeSite.Error("WPS Manager not available");
+        AppData().JumpStartMode = false;
+        CodeSite.Warning("JumpStart API not usable : JumpStartMode off");
+        shell::Close_FormWait();
+        Go("Page_WiFi_Warning_Secu", false, true, true);
+        return false;
+    }
+    wps->AdapterList_Refresh();
+    if (shell::Application.Terminated()) {
+        shell::Close_FormWait();
+        return false;  // the program is ending
+    }
+    // Adapters whose driver failed the date check go.
+    for (std::size_t i = wps->AdapterList().size(); i-- > 0;) {
+        if (CheckDeviceIsOK(wps->AdapterList()[i])) continue;
+        CodeSite.Send("WPS Device Rejected = " + wps->AdapterList()[i]);
+        wps->DeleteAdapter(i);
+    }
+    const std::vector<std::string> adapters = wps->AdapterList();
+    CodeSite.Send("NbWPSDevice", static_cast<long long>(adapters.size()));
+    if (adapters.empty()) {
+        shell::Close_FormWait();
+        Go("Page_WiFi_Warning_Secu", false, true);
+        return false;
+    }
+    std::string chosen;
+    if (adapters.size() == 1) {
+        chosen = adapters[0];
+    } else if (shell::DongleMode()) {
+        // An empty default names no adapter.
+        const std::string wanted = wps->GetConfigString("Param_Default_Device");
+        for (const std::string& name : adapters) {
+            if (wanted.empty() || !ContainsText(name, wanted)) continue;
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen.empty()) {
+        const bool selected = wps->Adapter_Select(chosen);
+        CodeSite.Send("WPS Device Selected = " + chosen, selected);
+        shell::Close_FormWait();
+        Go("Page_WiFi_APSelector", true, false);
+        return false;
+    }
+    CBX_NetDevice->Clear();
+    for (const std::string& name : adapters) CBX_NetDevice->AddItem(name);
+    CBX_NetDevice->SetItemIndex(-1);
+    shell::Close_FormWait();
+    return true;
 }
 
 bool TFm_WiFi_DeviceSelector::KeyRoadEnter() {
@@ -62,7 +166,14 @@ bool TFm_WiFi_DeviceSelector::KeyRoadEnter() {
     }
     wifi->SetCodeSiteSpeak(CodeSite.Enabled());
     wifi->LinkLanguage(Manager() ? Manager()->MasterLangDispatch() : MasterLangDispatch());
-    // The push-button road's manager refreshes its selected adapter here.
+    // Back from the push-button road: its adapter is restarted first.
+    if (wps::WpsManager* wps = wps::WpsManagerSlot().Get()) {
+        wps->Refresh_Adapter_Config("");
+        if (shell::Application.Terminated()) {
+            shell::Close_FormWait();
+            return false;  // the program is ending
+        }
+    }
     wifi->Start_WiFiAPI();
     if (!shell::PumpedWait(kStartSettleMs)) {
         shell::Close_FormWait();
@@ -92,8 +203,8 @@ bool TFm_WiFi_DeviceSelector::KeyRoadEnter() {
     return true;
 }
 
-void TFm_WiFi_DeviceSelector::Go(const char* page, bool show_prev, bool show_next) {
-    if (Manager()) Manager()->GOFrame(page, show_prev, show_next, true, false, false);
+void TFm_WiFi_DeviceSelector::Go(const char* page, bool show_prev, bool show_next, bool quit) {
+    if (Manager()) Manager()->GOFrame(page, show_prev, show_next, true, quit, false);
 }
 
 bool TFm_WiFi_DeviceSelector::RefuseTo(const char* page, bool show_prev, bool show_next) {
@@ -134,7 +245,13 @@ void TFm_WiFi_DeviceSelector::CBX_NetDeviceClick() {
     const int index = CBX_NetDevice->ItemIndex();
     if (index < 0) return;
     CodeSite.Send("Device Clicked = " + CBX_NetDevice->SelectedText());
-    // The push-button road selects the adapter by name in the WPS manager.
+    if (AppData().JumpStartMode) {
+        wps::WpsManager* wps = wps::WpsManagerSlot().Get();
+        const bool selected = wps && wps->Adapter_Select(CBX_NetDevice->SelectedText());
+        CodeSite.Send("WPS Device Selected", selected);
+        if (Manager()) Manager()->BNext->SetVisible(selected);
+        return;
+    }
     wifi::WiFiManager* wifi = wifi::WiFiManagerSlot().Get();
     if (wifi) wifi->SetCurrWiFiDeviceIndex(index);
     const bool selected = wifi && wifi->CurrWiFiDeviceIndex() != -1;

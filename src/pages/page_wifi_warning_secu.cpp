@@ -2,6 +2,7 @@
 
 #include "pages/page_parts.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
 #include "wps/wps_manager.h"
 #include "wizard/frame_manager.h"
@@ -38,9 +39,14 @@ void TFm_WiFi_Warning_Secu::BRestartEasyWiFiClick() {
         shell::Close_FormWait();
         return;  // the program is ending
     }
-    if (wps::WpsManagerSlot()) {
-        // The WPS manager's view does not offer Refresh_Adapter_Config yet.
-        CodeSite.Warning("WPS Manager : Refresh_Adapter_Config not available");
+    if (wps::WpsManager* wps = wps::WpsManagerSlot().Get()) {
+        // Its selected adapter, restarted before the new attempt.
+        const bool refreshed = wps->Refresh_Adapter_Config("");
+        if (shell::Application.Terminated()) {
+            shell::Close_FormWait();
+            return;  // the program is ending
+        }
+        CodeSite.Send("Refresh_Adapter_Config", refreshed);
     } else {
         CodeSite.Send("None WPS Manager : no adapter to refresh");
     }

@@ -160,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
             kErrorPages,
             {"DHCP OK"},
             false},
-        // The WPS server class is registered, so the push-button mode starts on; until
-        // that road exists the pages take the key road and leave the mode off.
+        // The WPS server class is registered, so the push-button mode starts on; the
+        // world lists no network adapter whose driver passes the date check, so the
+        // adapter page takes the key road in the same entry and leaves the mode off.
         Row{"WpsServerRegisteredTwoBoxNetworks",
             R"({"registry": {"HKCR\\CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}": {}},
                 "wifi": {"networks": [
