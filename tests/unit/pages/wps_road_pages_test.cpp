@@ -11,7 +11,9 @@
 #include "pages/page_wifi_apselector.h"
 #include "pages/page_wifi_device_selector.h"
 #include "pages/page_wifi_warning_secu.h"
+#include "platform/pc.h"
 #include "shell/app_data.h"
+#include "shell/application.h"
 #include "shell/form_wait.h"
 #include "pages_fixture.h"
 #include "support/fake_modules.h"
@@ -142,6 +144,41 @@ TEST(WpsAdapterPage, TheDriverDateDecidesTheRoadInTheSameEntry) {
         EXPECT_EQ(r.w.trace.Contains("Reference Driver Date not a date : every dated driver passes"),
                   c.reference != nullptr);
     }
+}
+
+TEST(WpsAdapterPage, AQuitWhileTheDriversAreListedStopsTheEntry) {
+    WpsRoad r(World(kXPSP2, {{kIntel, "1-1-2007"}}));
+    auto calls = InstallFakeWpsManager(Wps({kIntel}, {"Pellbox_1"}));
+    auto wifi_calls = InstallFakeWiFiManager();
+    // The listing answers after 30 ms; the quit comes before.
+    Loop().StartTimer(10, false, [] { shell::Application.Terminate(); });
+    r.M().BNextClick();
+    EXPECT_TRUE(r.w.Terminated());
+    EXPECT_EQ(*calls, (std::vector<std::string>{"made", "Is_Wireless_Service_Started"}));
+    EXPECT_TRUE(wifi_calls->empty());
+    EXPECT_EQ(r.w.ActivePage(), "Page_Welcome");
+    EXPECT_TRUE(r.shown.empty());
+    EXPECT_FALSE(shell::FormWait() && shell::FormWait()->Visible());
+}
+
+// Next from the WPS failure page takes the key road: the WPS adapter is
+// restarted before the new Wi-Fi manager starts.
+TEST(WpsAdapterPage, TheKeyRoadAfterTheWpsFailurePageRefreshesTheWpsAdapterFirst) {
+    WpsRoad r(World(kXPSP2, {{kIntel, "1-1-2007"}}));
+    auto wps_calls = InstallFakeWpsManager(Wps({kIntel}, {}));
+    FakeWiFiManager wifi;
+    std::vector<std::string> wps_calls_at_start;
+    wifi.on_call = [&](const std::string& call) {
+        if (call == "Start_WiFiAPI") wps_calls_at_start = *wps_calls;
+    };
+    InstallFakeWiFiManager(wifi);
+    ASSERT_TRUE(r.M().BNext->UserClick());  // no WPS network: the failure page
+    ASSERT_EQ(r.w.ActivePage(), "Page_WiFi_Warning_Secu");
+    wps_calls->clear();
+    ASSERT_TRUE(r.M().BNext->UserClick());
+    EXPECT_FALSE(AppData().JumpStartMode);
+    EXPECT_EQ(wps_calls_at_start, std::vector<std::string>{"Refresh_Adapter_Config "});
+    EXPECT_EQ(r.w.ActivePage(), "Page_WiFi_DataWep");
 }
 
 // Windows 7 is no system of the push-button stack: neither the service nor the
