@@ -83,8 +83,8 @@ bool TFm_WiFi_DeviceSelector::DriverDateCheck() {
         return false;  // the program is ending
     }
     AcceptedDrivers.clear();
-    DriverCheck check = CheckNetDrivers(Str(AppData().IsVista ? "Param_Vista_DriverDate" : "Param_XP_DriverDate"),
-                                        CodeSite);
+    DriverCheck check =
+        CheckNetDrivers(Str(AppData().IsVista ? "Param_Vista_DriverDate" : "Param_XP_DriverDate"), CodeSite);
     shell::Close_FormWait();
     if (check.ending) return false;
     AcceptedDrivers = std::move(check.accepted);

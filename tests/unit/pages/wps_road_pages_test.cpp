@@ -198,73 +198,79 @@ TEST(WpsAdapterPage, OnWindowsSevenEveryWpsAdapterIsRemoved) {
     EXPECT_FALSE(shell::FormWait() && shell::FormWait()->Visible());
 }
 
+// Network adapters whose drivers all pass the check.
+std::string WorldOfFourAdapters() {
+    return World(kXPSP2, {{kIntel, ""}, {kSagem, ""}, {"Sagem Wi-Fi 11G USB Adapter #2", ""}, {"Atheros AR5007", ""}});
+}
+
 TEST(WpsAdapterPage, TheWpsAdaptersDecideWhereTheUserGoes) {
-    const std::vector<std::string> two_networks = {"Pellbox_2", "Pellbox_1"};
     struct Case {
         const char* name;
-        std::vector<std::string> adapters;  // found by the WPS manager, all with accepted drivers
+        std::vector<std::string> adapters;  // found by the WPS manager
         bool dongle;
-        bool factory = true;
-        bool api_starts = true, api_tests = true;
-        const char* page = "";
-        const char* buttons = "";
-        const char* cancel = "Annuler";
-        std::string selected = "";  // chosen without the list
-        bool jump_start = true;
+        std::string selected;  // chosen without the list, then on to the networks; empty: the list shows
     } cases[] = {
-        {"one adapter", {kIntel}, false, true, true, true, "Page_WiFi_APSelector", "P-C", "Annuler", kIntel},
+        {"one adapter", {kIntel}, false, kIntel},
         {"two, the dongle's default among them",
          {kIntel, "Sagem Wi-Fi 11G USB Adapter #2"},
          true,
-         true,
-         true,
-         true,
-         "Page_WiFi_APSelector",
-         "P-C",
-         "Annuler",
          "Sagem Wi-Fi 11G USB Adapter #2"},
-        {"two with the default, no dongle kit", {kIntel, kSagem}, false, true, true, true,
-         "Page_WiFi_Device_Selector", "P-C"},
-        {"two without the default, dongle kit", {kIntel, "Atheros AR5007"}, true, true, true, true,
-         "Page_WiFi_Device_Selector", "P-C"},
-        {"the interface does not start", {kIntel}, false, true, false, true, "Page_WiFi_Warning_Secu", "-NC",
-         "Quitter", "", false},
-        {"the interface fails its test", {kIntel}, false, true, true, false, "Page_WiFi_Warning_Secu", "-NC",
-         "Quitter", "", false},
-        {"no WPS manager", {kIntel}, false, false, true, true, "Page_WiFi_Warning_Secu", "-NC", "Quitter", "",
-         false},
+        {"two with the default, no dongle kit", {kIntel, kSagem}, false, ""},
+        {"two without the default, dongle kit", {kIntel, "Atheros AR5007"}, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WpsRoad r(World(kXPSP2, {{kIntel, ""}, {kSagem, ""}, {"Sagem Wi-Fi 11G USB Adapter #2", ""}, {"Atheros AR5007", ""}}),
-                  c.dongle);
-        FakeWpsManager model = Wps(c.adapters, two_networks);
-        model.api_starts = c.api_starts;
-        model.api_tests = c.api_tests;
-        if (c.factory) InstallFakeWpsManager(model);
+        WpsRoad r(WorldOfFourAdapters(), c.dongle);
+        InstallFakeWpsManager(Wps(c.adapters, {"Pellbox_2", "Pellbox_1"}));
         InstallFakeWiFiManager();
         ASSERT_TRUE(r.M().BNext->UserClick());
-        EXPECT_EQ(r.w.ActivePage(), c.page);
-        EXPECT_EQ(VisibleButtons(), c.buttons);
-        EXPECT_EQ(r.M().BCancel->Caption(), c.cancel);
-        EXPECT_EQ(AppData().JumpStartMode, c.jump_start);
+        EXPECT_EQ(r.w.ActivePage(), c.selected.empty() ? "Page_WiFi_Device_Selector" : "Page_WiFi_APSelector");
+        EXPECT_EQ(VisibleButtons(), "P-C");
+        EXPECT_EQ(r.M().BCancel->Caption(), "Annuler");
+        EXPECT_TRUE(AppData().JumpStartMode);
         EXPECT_FALSE(shell::FormWait() && shell::FormWait()->Visible());
         EXPECT_FALSE(wifi::WiFiManagerSlot());  // the key road did not run
+        ASSERT_NE(SlotFakeWps(), nullptr);
+        EXPECT_EQ(SlotFakeWps()->adapter_selected, c.selected);
         if (!c.selected.empty()) {
-            ASSERT_NE(SlotFakeWps(), nullptr);
-            EXPECT_EQ(SlotFakeWps()->adapter_selected, c.selected);
             // On to the networks: the scan's list, sorted.
             EXPECT_EQ(r.Networks().LB_AP->Items(), (std::vector<std::string>{"Pellbox_1", "Pellbox_2"}));
+            continue;
         }
-        if (std::string(c.page) == "Page_WiFi_Device_Selector") {
-            EXPECT_EQ(r.Adapters().CBX_NetDevice->Items(), c.adapters);  // the manager's order
-            EXPECT_EQ(r.Adapters().CBX_NetDevice->ItemIndex(), -1);
-            EXPECT_EQ(SlotFakeWps()->adapter_selected, "");
-            // A click selects the adapter in the WPS manager and shows Next.
-            ASSERT_TRUE(r.Adapters().CBX_NetDevice->UserSelect(1));
-            EXPECT_EQ(SlotFakeWps()->adapter_selected, c.adapters[1]);
-            EXPECT_TRUE(r.M().BNext->Visible());
-        }
+        EXPECT_EQ(r.Adapters().CBX_NetDevice->Items(), c.adapters);  // the manager's order
+        EXPECT_EQ(r.Adapters().CBX_NetDevice->ItemIndex(), -1);
+        // A click selects the adapter in the WPS manager and shows Next.
+        ASSERT_TRUE(r.Adapters().CBX_NetDevice->UserSelect(1));
+        EXPECT_EQ(SlotFakeWps()->adapter_selected, c.adapters[1]);
+        EXPECT_TRUE(r.M().BNext->Visible());
+    }
+}
+
+TEST(WpsAdapterPage, AnUnusableInterfaceLeadsToTheFailurePageWithQuit) {
+    struct Case {
+        const char* name;
+        bool factory, starts, tests;
+    } cases[] = {
+        {"the interface does not start", true, false, true},
+        {"the interface fails its test", true, true, false},
+        {"no WPS manager", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WpsRoad r(WorldOfFourAdapters());
+        FakeWpsManager model = Wps({kIntel}, {"Pellbox_1"});
+        model.api_starts = c.starts;
+        model.api_tests = c.tests;
+        auto calls = c.factory ? InstallFakeWpsManager(model) : nullptr;
+        InstallFakeWiFiManager();
+        ASSERT_TRUE(r.M().BNext->UserClick());
+        EXPECT_EQ(r.w.ActivePage(), "Page_WiFi_Warning_Secu");
+        EXPECT_EQ(VisibleButtons(), "-NC");
+        EXPECT_EQ(r.M().BCancel->Caption(), "Quitter");
+        EXPECT_FALSE(AppData().JumpStartMode);
+        EXPECT_FALSE(shell::FormWait() && shell::FormWait()->Visible());
+        EXPECT_FALSE(wifi::WiFiManagerSlot());
+        if (calls) EXPECT_FALSE(Called(*calls, "AdapterList_Refresh"));
     }
 }
 
@@ -301,8 +307,14 @@ TEST(WpsNetworkPage, TheWpsScanDecidesWhereTheUserGoes) {
          {"pellbox_a", "Pellbox_B", "Pellbox_C"},
          "",
          true},
-        {"one, selected as the scan named it", {"ABCD-xPellbox_1"}, "Page_WiFi_WPS_Process", "P-C",
-         {"ABCD-xPellbox_1"}, {}, "AP_Select ABCD-xPellbox_1", true},
+        {"one, selected as the scan named it",
+         {"ABCD-xPellbox_1"},
+         "Page_WiFi_WPS_Process",
+         "P-C",
+         {"ABCD-xPellbox_1"},
+         {},
+         "AP_Select ABCD-xPellbox_1",
+         true},
         {"none", {}, "Page_WiFi_Warning_Secu", "-NC", {}, {}, "", false},
     };
     for (const Case& c : cases) {
