@@ -1,6 +1,7 @@
 #include "pages/page_wifi_device_selector.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "base/text.h"
 #include "pages/driver_dates.h"
@@ -128,7 +129,7 @@ bool TFm_WiFi_DeviceSelector::WpsRoadEnter() {
         Go("Page_WiFi_Warning_Secu", false, true);
         return false;
     }
-    std::string chosen;
+    std::optional<std::string> chosen;
     if (adapters.size() == 1) {
         chosen = adapters[0];
     } else if (shell::DongleMode()) {
@@ -140,9 +141,9 @@ bool TFm_WiFi_DeviceSelector::WpsRoadEnter() {
             break;
         }
     }
-    if (!chosen.empty()) {
-        const bool selected = wps->Adapter_Select(chosen);
-        CodeSite.Send("WPS Device Selected = " + chosen, selected);
+    if (chosen) {
+        const bool selected = wps->Adapter_Select(*chosen);
+        CodeSite.Send("WPS Device Selected = " + *chosen, selected);
         shell::Close_FormWait();
         Go("Page_WiFi_APSelector", true, false);
         return false;
