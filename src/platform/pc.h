@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/tcp_client.h"
 #include "platform/wifi_library.h"
+#include "platform/wlan_api.h"
 #include "platform/wmi.h"
 
 namespace wiz {
@@ -40,6 +41,9 @@ struct Pc {
     platform::Services* services = nullptr;
     platform::DeviceInstaller* devices = nullptr;
     platform::Wmi* wmi = nullptr;
+    // The Native Wi-Fi library (Windows Vista and later, XP from SP2), bound
+    // by the native WLAN layer.
+    platform::WlanApi* wlan = nullptr;
 };
 
 Pc& ThePc();
@@ -64,7 +68,8 @@ Pc PcOf(EventLoop* loop, WholePc& pc) {
             .tcp = &pc.tcp,
             .services = &pc.services,
             .devices = &pc.devices,
-            .wmi = &pc.wmi};
+            .wmi = &pc.wmi,
+            .wlan = &pc.wlan};
 }
 
 inline EventLoop& Loop() { return *ThePc().loop; }

@@ -15,6 +15,7 @@
 #include "sim/sim_services.h"
 #include "sim/sim_tcp_client.h"
 #include "sim/sim_wifi_library.h"
+#include "sim/sim_wlan_api.h"
 #include "sim/sim_wmi.h"
 
 namespace wiz::sim {
@@ -36,6 +37,7 @@ std::vector<std::string_view> FaultCalls() {
     add(SimIcmp::kFaultCalls);
     add(SimTcpClient::kFaultCalls);
     add(SimIpHelper::kFaultCalls);
+    add(SimWlanApi::kFaultCalls);
     return all;
 }
 

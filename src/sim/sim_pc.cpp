@@ -22,6 +22,7 @@
 #include "sim/sim_registry_world.h"
 #include "sim/sim_services_world.h"
 #include "sim/sim_web_world.h"
+#include "sim/sim_wlan_api_world.h"
 #include "sim/sim_wmi_world.h"
 #include "sim/world_reader.h"
 
@@ -202,6 +203,7 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
         LoadServicesWorld(world, services);
         LoadWmiWorld(world, wmi);
         LoadDevicesWorld(world, devices);
+        LoadWlanApiWorld(world, os.version, administrator, radio, wlan);
     } catch (const json::exception& e) {
         throw WorldError(std::string("world file: ") + e.what());
     } catch (const fs::filesystem_error& e) {

@@ -25,6 +25,7 @@
 #include "sim/sim_services.h"
 #include "sim/sim_tcp_client.h"
 #include "sim/sim_wifi_library.h"
+#include "sim/sim_wlan_api.h"
 #include "sim/sim_wmi.h"
 #include "sim/world_error.h"
 
@@ -77,6 +78,8 @@ public:
     SimTcpClient tcp{faults};
     // The IP helper library over the wired and the Wi-Fi adapters.
     SimIpHelper ip_helper{faults, ethernet, radio, os};
+    // The Native Wi-Fi library over the same radio, its service among the services.
+    SimWlanApi wlan{faults, radio, services, os};
     bool administrator = true;
     // Whether the PC is connected to the box now, as the web sees it (sites
     // behind the box answer only then): some interface reaches the box on the

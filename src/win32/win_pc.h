@@ -16,6 +16,7 @@
 #include "win32/platform/win_services.h"
 #include "win32/platform/win_tcp_client.h"
 #include "win32/platform/win_wifi_library.h"
+#include "win32/platform/win_wlan_api.h"
 #include "win32/platform/win_wmi.h"
 
 namespace wiz::win32 {
@@ -45,6 +46,8 @@ public:
     WinServices services{loop};
     WinDeviceInstaller devices{loop};
     WinWmi wmi{loop};
+    // "wlanapi.dll" from the system folder, bound by the native WLAN layer.
+    WinWlanApi wlan;
 };
 
 }  // namespace wiz::win32

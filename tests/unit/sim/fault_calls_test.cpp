@@ -126,7 +126,7 @@ TEST(FaultCalls, EveryListedCallFailsUnderItsRule) {
     for (std::string_view call : sim::FaultCalls()) {
         bool elsewhere = call.starts_with("WiFi.") || call.starts_with("Http.") || call.starts_with("Services.") ||
                          call.starts_with("Wmi.") || call.starts_with("Devices.") || call.starts_with("Icmp.") ||
-                         call.starts_with("Tcp.") || call.starts_with("IpHelper.");
+                         call.starts_with("Tcp.") || call.starts_with("IpHelper.") || call.starts_with("Wlan.");
         EXPECT_TRUE(elsewhere || tried.count(std::string(call))) << call << " is listed but not tried";
     }
 }
