@@ -16,6 +16,7 @@
 #include "sim/sim_tcp_client.h"
 #include "sim/sim_wifi_library.h"
 #include "sim/sim_wmi.h"
+#include "sim/sim_wps_com.h"
 
 namespace wiz::sim {
 
@@ -36,6 +37,7 @@ std::vector<std::string_view> FaultCalls() {
     add(SimIcmp::kFaultCalls);
     add(SimTcpClient::kFaultCalls);
     add(SimIpHelper::kFaultCalls);
+    add(SimWpsCom::kFaultCalls);
     return all;
 }
 

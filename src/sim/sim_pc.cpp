@@ -23,6 +23,7 @@
 #include "sim/sim_services_world.h"
 #include "sim/sim_web_world.h"
 #include "sim/sim_wmi_world.h"
+#include "sim/sim_wps_world.h"
 #include "sim/world_reader.h"
 
 namespace wiz {
@@ -95,6 +96,7 @@ SimPc::SimPc(EventLoop* loop) {
     loop_ = loop;
     instance.SetLoop(loop_);
     http.SetLoop(loop_);
+    wps.SetLoop(loop_);
     services.SetLoop(loop_);
     wmi.SetLoop(loop_);
     devices.SetLoop(loop_);
@@ -194,6 +196,8 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
                                         s.Texts("parameters"));
         }
         LoadRadioWorld(world, radio);
+        LoadWpsWorld(world, wps);
+        if (wps.registered) RegisterWpsServer(registry);
         LoadWiredAdapters(world);
         LoadIpHelperWorld(world, ip_helper);
         LoadBoxNetworkWorld(world, network);

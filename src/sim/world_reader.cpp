@@ -153,7 +153,7 @@ WorldObject WholeWorld(const json& world) {
     return WorldObject(world, "",
                        {"drive", "os", "user", "program", "environment", "registry", "kit", "files", "processes",
                         "psapi", "programs", "wifi", "ethernet", "ip_helper", "box", "web", "faults", "later_starts",
-                        "services", "wmi", "devices"});
+                        "services", "wmi", "devices", "wps"});
 }
 
 }  // namespace wiz::sim
