@@ -17,6 +17,7 @@
 #include "platform/tcp_client.h"
 #include "platform/wifi_library.h"
 #include "platform/wmi.h"
+#include "platform/wps_com.h"
 
 namespace wiz {
 
@@ -40,6 +41,8 @@ struct Pc {
     platform::Services* services = nullptr;
     platform::DeviceInstaller* devices = nullptr;
     platform::Wmi* wmi = nullptr;
+    // The WPS push-button stack's COM server.
+    platform::WpsCom* wps = nullptr;
 };
 
 Pc& ThePc();
@@ -64,7 +67,8 @@ Pc PcOf(EventLoop* loop, WholePc& pc) {
             .tcp = &pc.tcp,
             .services = &pc.services,
             .devices = &pc.devices,
-            .wmi = &pc.wmi};
+            .wmi = &pc.wmi,
+            .wps = &pc.wps};
 }
 
 inline EventLoop& Loop() { return *ThePc().loop; }

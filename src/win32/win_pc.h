@@ -17,6 +17,7 @@
 #include "win32/platform/win_tcp_client.h"
 #include "win32/platform/win_wifi_library.h"
 #include "win32/platform/win_wmi.h"
+#include "win32/platform/win_wps_com.h"
 
 namespace wiz::win32 {
 
@@ -45,6 +46,8 @@ public:
     WinServices services{loop};
     WinDeviceInstaller devices{loop};
     WinWmi wmi{loop};
+    // The WPS push-button stack's COM server, in-process on the loop's thread.
+    WinWpsCom wps{loop};
 };
 
 }  // namespace wiz::win32

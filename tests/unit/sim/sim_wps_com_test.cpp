@@ -260,6 +260,7 @@ TEST(SimWpsCom, RegistrationDecidesTheClassAndItsKey) {
         EXPECT_EQ(ThePc().registry->OpenKey(Hive::ClassesRoot, clsid, RegAccess::Read, false, &key, RegView::Native),
                   registered ? kErrorSuccess : kErrorFileNotFound);
         if (key) ThePc().registry->CloseKey(key);
+        EXPECT_EQ(ThePc().wps, &pc.wps);
     }
     sim::SimPc bare;
     bare.LoadWorld("{}");
