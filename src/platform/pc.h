@@ -18,6 +18,7 @@
 #include "platform/wifi_library.h"
 #include "platform/wlan_api.h"
 #include "platform/wmi.h"
+#include "platform/wps_com.h"
 
 namespace wiz {
 
@@ -44,6 +45,8 @@ struct Pc {
     // The Native Wi-Fi library (Windows Vista and later, XP from SP2), bound
     // by the native WLAN layer.
     platform::WlanApi* wlan = nullptr;
+    // The WPS push-button stack's COM server.
+    platform::WpsCom* wps = nullptr;
 };
 
 Pc& ThePc();
@@ -69,7 +72,8 @@ Pc PcOf(EventLoop* loop, WholePc& pc) {
             .services = &pc.services,
             .devices = &pc.devices,
             .wmi = &pc.wmi,
-            .wlan = &pc.wlan};
+            .wlan = &pc.wlan,
+            .wps = &pc.wps};
 }
 
 inline EventLoop& Loop() { return *ThePc().loop; }

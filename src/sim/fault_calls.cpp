@@ -17,6 +17,7 @@
 #include "sim/sim_wifi_library.h"
 #include "sim/sim_wlan_api.h"
 #include "sim/sim_wmi.h"
+#include "sim/sim_wps_com.h"
 
 namespace wiz::sim {
 
@@ -38,6 +39,7 @@ std::vector<std::string_view> FaultCalls() {
     add(SimTcpClient::kFaultCalls);
     add(SimIpHelper::kFaultCalls);
     add(SimWlanApi::kFaultCalls);
+    add(SimWpsCom::kFaultCalls);
     return all;
 }
 

@@ -24,6 +24,7 @@
 #include "sim/sim_web_world.h"
 #include "sim/sim_wlan_api_world.h"
 #include "sim/sim_wmi_world.h"
+#include "sim/sim_wps_world.h"
 #include "sim/world_reader.h"
 
 namespace wiz {
@@ -96,6 +97,7 @@ SimPc::SimPc(EventLoop* loop) {
     loop_ = loop;
     instance.SetLoop(loop_);
     http.SetLoop(loop_);
+    wps.SetLoop(loop_);
     services.SetLoop(loop_);
     wmi.SetLoop(loop_);
     devices.SetLoop(loop_);
@@ -195,6 +197,8 @@ void SimPc::LoadWorld(const std::string& json_text, const std::string& base_dir)
                                         s.Texts("parameters"));
         }
         LoadRadioWorld(world, radio);
+        LoadWpsWorld(world, wps);
+        if (wps.registered) RegisterWpsServer(registry);
         LoadWiredAdapters(world);
         LoadIpHelperWorld(world, ip_helper);
         LoadBoxNetworkWorld(world, network);

@@ -27,6 +27,7 @@
 #include "sim/sim_wifi_library.h"
 #include "sim/sim_wlan_api.h"
 #include "sim/sim_wmi.h"
+#include "sim/sim_wps_com.h"
 #include "sim/world_error.h"
 
 namespace wiz::sim {
@@ -65,6 +66,8 @@ public:
     // count, and the closed Wi-Fi library over them.
     SimRadio radio{[this] { return loop_->TickCount(); }};
     SimWiFiLibrary wifi{radio, faults};
+    // The WPS push-button stack's COM server over the radio, its engines on the loop.
+    SimWpsCom wps{radio, faults};
     // The wired adapters (cards, the box's USB network device) and their LANs
     // in `network`, on the loop's tick count.
     SimEthernet ethernet{[this] { return loop_->TickCount(); }};

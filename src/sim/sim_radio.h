@@ -30,6 +30,7 @@ struct RadioNetwork {
     RadioSecurity security = RadioSecurity::Wpa;
     std::string key;  // the key that opens it (compared exactly)
     int signal = 70;  // 0 to 100; 0 = out of range
+    bool wps = false;  // its access point offers WPS push-button registration
 };
 
 // A profile as the library stores it.

@@ -45,6 +45,7 @@ WorldNetwork ParseNetwork(const WorldObject& f) {
     if (n.security != RadioSecurity::Open && n.key.empty())
         throw WorldError(f.Key("key") + " is missing: a wpa or wep network has a key");
     n.signal = static_cast<int>(f.Number("signal", n.signal, 0, 100));
+    n.wps = f.Bool("wps", false);
     w.box = f.Bool("box", false);
     ReadDhcpServer(f, &w.dhcp);
     w.subnet = ReadSubnet(f, w.subnet);
@@ -112,7 +113,7 @@ void LoadRadioWorld(const WorldObject& world, SimRadio& radio) {
 
     for (const WorldEntry& item : w.Items("networks")) {
         WorldNetwork n = ParseNetwork(
-            WorldObject(*item.value, item.path, {"ssid", "security", "key", "signal", "box", "dhcp", "subnet"}));
+            WorldObject(*item.value, item.path, {"ssid", "security", "key", "signal", "wps", "box", "dhcp", "subnet"}));
         Lan* lan = radio.AddNetwork(n.air, n.subnet, n.box);
         if (!lan) throw WorldError("wifi.networks: two networks named " + n.air.ssid);
         lan->dhcp.gives = n.dhcp.gives;

@@ -153,7 +153,7 @@ WorldObject WholeWorld(const json& world) {
     return WorldObject(world, "",
                        {"drive", "os", "user", "program", "environment", "registry", "kit", "files", "processes",
                         "psapi", "programs", "wifi", "ethernet", "ip_helper", "box", "web", "faults", "later_starts",
-                        "services", "wmi", "devices", "wlan_api"});
+                        "services", "wmi", "devices", "wlan_api", "wps"});
 }
 
 }  // namespace wiz::sim

@@ -18,6 +18,7 @@
 #include "win32/platform/win_wifi_library.h"
 #include "win32/platform/win_wlan_api.h"
 #include "win32/platform/win_wmi.h"
+#include "win32/platform/win_wps_com.h"
 
 namespace wiz::win32 {
 
@@ -48,6 +49,8 @@ public:
     WinWmi wmi{loop};
     // "wlanapi.dll" from the system folder, bound by the native WLAN layer.
     WinWlanApi wlan;
+    // The WPS push-button stack's COM server, in-process on the loop's thread.
+    WinWpsCom wps{loop};
 };
 
 }  // namespace wiz::win32

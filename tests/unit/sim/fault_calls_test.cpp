@@ -25,8 +25,8 @@ struct CallCase {
 
 // Every listed call of the registry, files, OS, processes, resources and
 // instance slices fails under a one-time rule and works before and after it.
-// (The Wi-Fi library's, HTTP's, the services', WMI's and the device
-// installer's calls have the same check in their own tests.)
+// (The Wi-Fi library's, HTTP's, the services', WMI's, the device
+// installer's and the WPS stack's calls have the same check in their own tests.)
 TEST(FaultCalls, EveryListedCallFailsUnderItsRule) {
     sim::SimPc pc;
     pc.LoadWorld(R"({"registry": {"HKCU\\Software\\Pellbox": {"v": "x"}},
@@ -126,7 +126,8 @@ TEST(FaultCalls, EveryListedCallFailsUnderItsRule) {
     for (std::string_view call : sim::FaultCalls()) {
         bool elsewhere = call.starts_with("WiFi.") || call.starts_with("Http.") || call.starts_with("Services.") ||
                          call.starts_with("Wmi.") || call.starts_with("Devices.") || call.starts_with("Icmp.") ||
-                         call.starts_with("Tcp.") || call.starts_with("IpHelper.") || call.starts_with("Wlan.");
+                         call.starts_with("Tcp.") || call.starts_with("IpHelper.") || call.starts_with("Wlan.") ||
+                         call.starts_with("Wps.");
         EXPECT_TRUE(elsewhere || tried.count(std::string(call))) << call << " is listed but not tried";
     }
 }
