@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/tcp_client.h"
 #include "platform/wifi_library.h"
+#include "platform/wlan_api.h"
 #include "platform/wmi.h"
 
 namespace wiz {
@@ -40,6 +41,8 @@ struct Pc {
     platform::Services* services = nullptr;
     platform::DeviceInstaller* devices = nullptr;
     platform::Wmi* wmi = nullptr;
+    // The Native Wi-Fi library (null until the PC provides it).
+    platform::WlanApi* wlan = nullptr;
 };
 
 Pc& ThePc();
