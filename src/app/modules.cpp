@@ -4,8 +4,10 @@
 
 #include "box_impl/tdm_box_tools.h"
 #include "netconfig_impl/tdm_network.h"
+#include "pages/finishing.h"
 #include "wifi_impl/tdm_wifi_mgr_ng.h"
 #include "wizard/frame_manager.h"
+#include "wps_impl/tdm_jumpstart_mgr.h"
 
 namespace wiz::app {
 
@@ -31,6 +33,19 @@ void InstallModules() {
     });
     InstallUnlessInstalled<box::BoxStatusReaderFactory>([] { return std::make_unique<box::TDM_BoxTools>(); });
     InstallUnlessInstalled<netconfig::NetworkSetupFactory>([] { return std::make_unique<netconfig::TDM_Network>(); });
+    InstallUnlessInstalled<wps::WpsManagerFactory>([] {
+        auto manager = std::make_unique<wps::TDM_JumpStart_Mgr>();
+        // The tray agent's names are the page manager's, and so is the
+        // removal of its desktop shortcut.
+        manager->PageManagerString = [](const std::string& key) {
+            wizard::TFm_Frame_Manager* pages = wizard::FrameManager();
+            return pages ? pages->LangLinked.GetConfigString(key) : std::string();
+        };
+        manager->DeleteDesktopShortcut = [](const std::string& name) {
+            if (wizard::TFm_Frame_Manager* pages = wizard::FrameManager()) pages::DeleteDesktopShortcut(*pages, name);
+        };
+        return manager;
+    });
 }
 
 }  // namespace wiz::app
