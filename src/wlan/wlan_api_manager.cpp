@@ -189,9 +189,9 @@ void TWLANAPIManager::ProfilesTimerTick() {
 void TWLANAPIManager::NetworksTimerTick() {
     NetworksTimer_.SetGUIDUsed(TimerAdapterGUID(NetworksTimer_.PreferredAdapterGUID()));
     Liveness alive = token_.Watch();
-    bool result = RefreshWLANNetworksList(NetworksTimer_.GUIDUsed(), NetworksTimer_.TimeToWaitForResult(),
-                                          NetworksTimer_.IncludeAllAdHocProfile(),
-                                          NetworksTimer_.IncludeManualHiddenProfile());
+    bool result =
+        RefreshWLANNetworksList(NetworksTimer_.GUIDUsed(), NetworksTimer_.TimeToWaitForResult(),
+                                NetworksTimer_.IncludeAllAdHocProfile(), NetworksTimer_.IncludeManualHiddenProfile());
     if (!alive.Gone()) NetworksTimer_.SetLastResult(result);
 }
 

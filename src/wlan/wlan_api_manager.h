@@ -96,8 +96,7 @@ public:
         OnWLANAdapterDisappeared, OnWLANAdapterRefreshed, OnWLANAdapterIndexChange;
     TWLANNetworkNotifyEvent OnWLANNetworkRefreshed, OnWLANNetworkAppeared, OnWLANNetworkDisappeared,
         OnWLANNetworkIndexChange;
-    TWLANProfileNotifyEvent OnWLANProfileAdded, OnWLANProfileDeleted, OnWLANProfileRefreshed,
-        OnWLANProfileIndexChange;
+    TWLANProfileNotifyEvent OnWLANProfileAdded, OnWLANProfileDeleted, OnWLANProfileRefreshed, OnWLANProfileIndexChange;
     // The event being told (both values and its type).
     const TKeptEvent<TWLANAdapter, TWLANAdapterEvent>& LastAdapterEvent() const { return LastAdapterEvent_; }
     const TKeptEvent<TWLANNetwork, TWLANNetworkEvent>& LastNetworkEvent() const { return LastNetworkEvent_; }
@@ -143,8 +142,8 @@ public:
                         std::uint8_t connection_type, bool auto_switch, bool masked_ssid,
                         const std::string& key_material, std::uint8_t key_type, bool overwrite, bool per_user,
                         bool group_policy);
-    bool AddWLANProfileWithXMLDescription(const std::string& adapter_guid, const std::string& document,
-                                          bool overwrite, bool per_user, bool group_policy);
+    bool AddWLANProfileWithXMLDescription(const std::string& adapter_guid, const std::string& document, bool overwrite,
+                                          bool per_user, bool group_policy);
     bool GetXMLDescription(const std::string& adapter_guid, const std::string& profile_name,
                            std::uint32_t& granted_access, std::string& document);
     bool DeleteProfile(const std::string& adapter_guid, const std::string& profile_name);

@@ -14,8 +14,7 @@ namespace {
 std::uint32_t RadioOf(const TWlanRadioState& radio) {
     bool all_unknown = true;
     for (const platform::WlanPhyRadioState& phy : radio.phys) {
-        if (phy.software_state == platform::kDot11RadioStateOff ||
-            phy.hardware_state == platform::kDot11RadioStateOff)
+        if (phy.software_state == platform::kDot11RadioStateOff || phy.hardware_state == platform::kDot11RadioStateOff)
             return kRadioOff;
         if (phy.software_state != platform::kDot11RadioStateUnknown ||
             phy.hardware_state != platform::kDot11RadioStateUnknown)
@@ -64,7 +63,7 @@ TWlanConnectionAttributes NoConnection() {
 bool TWLANAPIManager::RefreshWLANAdaptersList() {
     Adapters_.clear();
     Liveness alive = token_.Watch();
-    bool result = Begin("RefreshWLANAdaptersList") && Guarded([this] {
+    auto body = [this] {
         OpenedHandle handle(*this);
         if (!handle.Open()) return false;
         std::vector<platform::WlanInterfaceInfo> interfaces;
@@ -84,7 +83,8 @@ bool TWLANAPIManager::RefreshWLANAdaptersList() {
             Adapters_.push_back(ReadAdapter(handle.Get(), info, static_cast<int>(Adapters_.size())));
         }
         return handle.Close();
-    });
+    };
+    bool result = Begin("RefreshWLANAdaptersList") && Guarded(body);
     CompareAdapters();
     return !alive.Gone() && result;
 }

@@ -9,8 +9,8 @@ namespace {
 
 // Tells each change to the handler of its kind; false once the manager is gone.
 template <class Record, class Event, class Handler, class KindOf>
-bool Tell(TWLANAPIManager& sender, const std::vector<TEntryChange<Record>>& changes,
-          TKeptEvent<Record, Event>& kept, const Liveness& alive, KindOf kind_of) {
+bool Tell(TWLANAPIManager& sender, const std::vector<TEntryChange<Record>>& changes, TKeptEvent<Record, Event>& kept,
+          const Liveness& alive, KindOf kind_of) {
     for (const TEntryChange<Record>& c : changes) {
         Event type{};
         const Handler* handler = kind_of(c.Kind, &type);

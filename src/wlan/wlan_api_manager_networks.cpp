@@ -69,7 +69,7 @@ bool TWLANAPIManager::RefreshWLANNetworksList(const std::string& adapter_guid, s
     NetworksRefreshInProgress_ = true;
     Networks_.clear();
     Liveness alive = token_.Watch();
-    bool result = Begin("RefreshWLANNetworksList") && Guarded([&] {
+    auto body = [&] {
         const std::string guid = GUIDTextOrZero(adapter_guid);
         OpenedHandle handle(*this);
         if (!handle.Open()) return false;
@@ -89,7 +89,8 @@ bool TWLANAPIManager::RefreshWLANNetworksList(const std::string& adapter_guid, s
         }
         bool read = ReadNetworks(handle.Get(), guid, include_all_adhoc, include_manual_hidden);
         return handle.Close() && read;
-    });
+    };
+    bool result = Begin("RefreshWLANNetworksList") && Guarded(body);
     if (alive.Gone()) return false;
     CompareNetworks();
     if (alive.Gone()) return false;
@@ -108,8 +109,7 @@ bool TWLANAPIManager::ReadNetworks(platform::WlanHandle handle, const std::strin
         return false;
     }
     if (available.size() > static_cast<std::size_t>(kMaxListEntries)) {
-        Logger_.SendError("Number of Network found > " + std::to_string(kMaxListEntries) +
-                          ". Ignoring other network");
+        Logger_.SendError("Number of Network found > " + std::to_string(kMaxListEntries) + ". Ignoring other network");
         available.resize(kMaxListEntries);
     }
     for (const platform::WlanAvailableNetwork& n : available) {

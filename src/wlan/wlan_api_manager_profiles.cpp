@@ -24,7 +24,7 @@ bool Grants(std::uint32_t granted, std::uint32_t access) { return (granted & acc
 bool TWLANAPIManager::RefreshWLANProfilesList(const std::string& adapter_guid) {
     Profiles_.clear();
     Liveness alive = token_.Watch();
-    bool result = Begin("RefreshWLANProfilesList") && Guarded([&] {
+    auto body = [&] {
         const std::string guid = GUIDTextOrZero(adapter_guid);
         OpenedHandle handle(*this);
         if (!handle.Open()) return false;
@@ -61,7 +61,8 @@ bool TWLANAPIManager::RefreshWLANProfilesList(const std::string& adapter_guid) {
             Profiles_.push_back(std::move(p));
         }
         return handle.Close() && every_document;
-    });
+    };
+    bool result = Begin("RefreshWLANProfilesList") && Guarded(body);
     CompareProfiles();
     return !alive.Gone() && result;
 }
@@ -79,13 +80,13 @@ bool TWLANAPIManager::ReadProfile(platform::WlanHandle handle, const std::string
 
 bool TWLANAPIManager::GetXMLDescription(const std::string& adapter_guid, const std::string& profile_name,
                                         std::uint32_t& granted_access, std::string& document) {
-    return Begin("GetXMLDescription") && Guarded([&] {
-               OpenedHandle handle(*this);
-               if (!handle.Open()) return false;
-               bool read = ReadProfile(handle.Get(), GUIDTextOrZero(adapter_guid), profile_name, &granted_access,
-                                       &document);
-               return handle.Close() && read;
-           });
+    auto body = [&] {
+        OpenedHandle handle(*this);
+        if (!handle.Open()) return false;
+        bool read = ReadProfile(handle.Get(), GUIDTextOrZero(adapter_guid), profile_name, &granted_access, &document);
+        return handle.Close() && read;
+    };
+    return Begin("GetXMLDescription") && Guarded(body);
 }
 
 bool TWLANAPIManager::AddWLANProfile(const std::string& adapter_guid, const std::string& profile_name,
@@ -102,32 +103,34 @@ bool TWLANAPIManager::AddWLANProfile(const std::string& adapter_guid, const std:
 bool TWLANAPIManager::AddWLANProfileWithXMLDescription(const std::string& adapter_guid, const std::string& document,
                                                        bool overwrite, bool per_user, bool group_policy) {
     Liveness alive = token_.Watch();
-    bool added = Begin("AddWLANProfileWithXMLDescription") && Guarded([&] {
+    auto body = [&] {
         Logger_.SendString("XML Profile", ProfileDocumentWithoutKey(document));
         OpenedHandle handle(*this);
         if (!handle.Open()) return false;
-        const std::uint32_t flags = (group_policy ? platform::kWlanProfileGroupPolicy : 0) |
-                                    (per_user ? platform::kWlanProfileUser : 0);
+        const std::uint32_t flags =
+            (group_policy ? platform::kWlanProfileGroupPolicy : 0) | (per_user ? platform::kWlanProfileUser : 0);
         std::uint32_t reason = 0;
         platform::WinError e =
             Api()->SetProfile(handle.Get(), GUIDTextOrZero(adapter_guid), flags, document, overwrite, &reason);
         Logger_.SendString("ReasonCode", WLAN_REASON_CODEToStr(reason));
         if (e != platform::kErrorSuccess) FailCall("WlanSetProfile", e);
         return handle.Close() && e == platform::kErrorSuccess;
-    });
+    };
+    bool added = Begin("AddWLANProfileWithXMLDescription") && Guarded(body);
     if (added) RefreshWLANProfilesList(adapter_guid);
     return !alive.Gone() && added;
 }
 
 bool TWLANAPIManager::DeleteProfile(const std::string& adapter_guid, const std::string& profile_name) {
     Liveness alive = token_.Watch();
-    bool deleted = Begin("DeleteProfile") && Guarded([&] {
+    auto body = [&] {
         OpenedHandle handle(*this);
         if (!handle.Open()) return false;
         platform::WinError e = Api()->DeleteProfile(handle.Get(), GUIDTextOrZero(adapter_guid), profile_name);
         if (e != platform::kErrorSuccess) FailCall("WlanDeleteProfile", e);
         return handle.Close() && e == platform::kErrorSuccess;
-    });
+    };
+    bool deleted = Begin("DeleteProfile") && Guarded(body);
     if (deleted) RefreshWLANProfilesList(adapter_guid);
     return !alive.Gone() && deleted;
 }

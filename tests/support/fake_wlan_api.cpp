@@ -140,8 +140,7 @@ WinError FakeWlanApi::Scan(WlanHandle handle, const std::string& guid) {
 WinError FakeWlanApi::GetAvailableNetworkList(WlanHandle handle, const std::string& guid, std::uint32_t flags,
                                               std::vector<platform::WlanAvailableNetwork>* networks) {
     FakeWlanAdapter* a = nullptr;
-    if (WinError e = EnterAdapter("GetAvailableNetworkList(" + std::to_string(flags) + ")", handle, guid, &a))
-        return e;
+    if (WinError e = EnterAdapter("GetAvailableNetworkList(" + std::to_string(flags) + ")", handle, guid, &a)) return e;
     *networks = a->networks;
     return platform::kErrorSuccess;
 }
@@ -209,8 +208,8 @@ WinError FakeWlanApi::SetProfileList(WlanHandle handle, const std::string& guid,
 WinError FakeWlanApi::DeleteProfile(WlanHandle handle, const std::string& guid, const std::string& name) {
     FakeWlanAdapter* a = nullptr;
     if (WinError e = EnterAdapter("DeleteProfile", handle, guid, &a)) return e;
-    auto p = std::find_if(a->profiles.begin(), a->profiles.end(),
-                          [&](const FakeWlanProfile& p) { return p.name == name; });
+    auto p =
+        std::find_if(a->profiles.begin(), a->profiles.end(), [&](const FakeWlanProfile& p) { return p.name == name; });
     if (p == a->profiles.end()) return platform::kErrorNotFound;
     a->profiles.erase(p);
     return platform::kErrorSuccess;

@@ -92,8 +92,7 @@ public:
     platform::WinError DeleteProfile(platform::WlanHandle handle, const std::string& guid,
                                      const std::string& name) override;
     platform::WinError GetProfile(platform::WlanHandle handle, const std::string& guid, const std::string& name,
-                                  std::string* document, std::uint32_t* flags,
-                                  std::uint32_t* granted_access) override;
+                                  std::string* document, std::uint32_t* flags, std::uint32_t* granted_access) override;
 
     // An SSID record of that text.
     static platform::WlanSsid Ssid(const std::string& text);

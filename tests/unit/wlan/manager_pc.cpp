@@ -33,9 +33,7 @@ wlan::TWLANAPIBinding ManagerPc::Binding() {
             .DLLLoaded = [this] { return api.loaded; }};
 }
 
-std::unique_ptr<wlan::TWLANAPIManager> ManagerPc::Make() {
-    return std::make_unique<wlan::TWLANAPIManager>(Binding());
-}
+std::unique_ptr<wlan::TWLANAPIManager> ManagerPc::Make() { return std::make_unique<wlan::TWLANAPIManager>(Binding()); }
 
 std::vector<std::string> ManagerPc::Logged() {
     std::string bytes;

@@ -123,9 +123,8 @@ TEST(WLANAPIManagerEvents, ProfilesAddedAndDeletedByTheManagersOwnOperations) {
     };
     m->OnWLANProfileAdded = note;
     m->OnWLANProfileDeleted = note;
-    ASSERT_TRUE(m->AddWLANProfile(kA, "Maison", "Maison", wlan::kAuthOpen, wlan::kEncryptionNone,
-                                  wlan::kConnectionAuto, wlan::kConnectionESS, false, false, "", wlan::kKeyNetworkKey,
-                                  false, false, false));
+    ASSERT_TRUE(m->AddWLANProfile(kA, "Maison", "Maison", wlan::kAuthOpen, wlan::kEncryptionNone, wlan::kConnectionAuto,
+                                  wlan::kConnectionESS, false, false, "", wlan::kKeyNetworkKey, false, false, false));
     ASSERT_TRUE(m->DeleteProfile(kA, "Maison"));
     EXPECT_EQ(told, (std::vector<std::string>{"Added Maison", "Deleted Maison"}));
 }
@@ -156,8 +155,8 @@ TEST(WLANAPIManagerNetworks, MergedWithTheBssListFromVistaOnAndWithoutDuplicates
         };
         // Two profiles of one network are two entries; the entry without a profile is their duplicate.
         a.networks = {network("Maison", platform::kWlanNetworkHasProfile, "Maison"), network("MAISON", 0, ""),
-                      network("Maison", platform::kWlanNetworkHasProfile, "Maison 2"),
-                      network("Voisin", 0, ""), network("Relié", platform::kWlanNetworkConnected, "")};
+                      network("Maison", platform::kWlanNetworkHasProfile, "Maison 2"), network("Voisin", 0, ""),
+                      network("Relié", platform::kWlanNetworkConnected, "")};
         platform::WlanBssEntry bss;
         bss.ssid = FakeWlanApi::Ssid("Maison");
         bss.bss_type = platform::kDot11BssInfrastructure;

@@ -87,9 +87,11 @@ TEST(WLANAPIManagerLists, EachListKeepsItsFirst100EntriesAndSaysSo) {
                     : what == "profiles" ? m->WLANProfilesCount()
                                          : m->WLANNetworksCount();
         EXPECT_EQ(count, 100);
-        if (what == "profiles") EXPECT_EQ(m->GetWLANProfile(99).Name, "N100");
-        if (what == "networks") EXPECT_EQ(m->GetWLANNetwork(99).SSID, "N100");
-        if (what == "adapters") EXPECT_EQ(m->GetWLANAdapter(99).Description, "N099");
+        // The last kept: the first 100 listed.
+        std::string last = what == "adapters"   ? m->GetWLANAdapter(99).Description
+                           : what == "profiles" ? m->GetWLANProfile(99).Name
+                                                : m->GetWLANNetwork(99).SSID;
+        EXPECT_EQ(last, what == "adapters" ? "N099" : "N100");  // the adapters' first is "Carte Wi-Fi"
         EXPECT_TRUE(w.Logs(c.told));
     }
 }
@@ -287,10 +289,10 @@ TEST(WLANAPIManagerErrors, AFailingWindowsCallGoesIntoTheTripleAndEveryHandleIsC
         std::string document;
         bool result = op == "adapters"   ? m->RefreshWLANAdaptersList()
                       : op == "profiles" ? m->RefreshWLANProfilesList(kGuid)
-                      : op == "add"  ? m->AddWLANProfileWithXMLDescription(kGuid, "<nameless/>", true, false, false)
-                      : op == "read" ? m->GetXMLDescription(kGuid, "Maison", access, document)
-                      : op == "delete" ? m->DeleteProfile(kGuid, "Maison")
-                                       : m->RefreshWLANNetworksList(kGuid, 100, false, false);
+                      : op == "add"      ? m->AddWLANProfileWithXMLDescription(kGuid, "<nameless/>", true, false, false)
+                      : op == "read"     ? m->GetXMLDescription(kGuid, "Maison", access, document)
+                      : op == "delete"   ? m->DeleteProfile(kGuid, "Maison")
+                                         : m->RefreshWLANNetworksList(kGuid, 100, false, false);
         EXPECT_FALSE(result);
         EXPECT_EQ(m->LastFunction(), c.function);
         EXPECT_EQ(m->LastResultCode(), static_cast<std::uint32_t>(c.error));
