@@ -100,6 +100,16 @@ bool SimRadio::Associate(RadioAdapter& adapter, const RadioProfile& profile, con
     return true;
 }
 
+bool SimRadio::AutoConnect(RadioAdapter& adapter) {
+    if (!RadioUsable() || !adapter.associated.empty()) return false;
+    for (const RadioProfile& profile : adapter.profiles) {
+        if (!SameText(profile.connection_mode, "auto")) continue;
+        const RadioNetwork* network = Network(profile.ssid);
+        if (network && InRange(adapter, *network) && Associate(adapter, profile, *network)) return true;
+    }
+    return false;
+}
+
 void SimRadio::Disassociate(RadioAdapter& adapter) {
     adapter.associated.clear();
     adapter.associated_profile.clear();

@@ -108,6 +108,11 @@ public:
     // the key and the security fit; otherwise the adapter stays unassociated.
     bool Associate(RadioAdapter& adapter, const RadioProfile& profile, const RadioNetwork& network);
     void Disassociate(RadioAdapter& adapter);
+    // The wireless service's own connection, once a profile is stored: an
+    // adapter not associated joins the first network in range for which it
+    // holds an automatic profile, while the radio is usable. True when it
+    // associated.
+    bool AutoConnect(RadioAdapter& adapter);
     // Already associated at start, with its address (a world's "connected").
     void AssociateAtStart(RadioAdapter& adapter, const std::string& ssid);
     // The configured settings change; switching to DHCP while associated

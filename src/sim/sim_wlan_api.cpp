@@ -327,6 +327,7 @@ WinError SimWlanApi::SetProfile(WlanHandle handle, const std::string& guid, std:
     } else {
         a->profiles.push_back(std::move(profile));
     }
+    radio_.AutoConnect(*a);
     return kErrorSuccess;
 }
 

@@ -449,6 +449,7 @@ public:
                                  [&](const RadioProfile& other) { return SameText(other.name, p.name); });
         if (same != profiles.end()) *same = std::move(p);
         else profiles.push_back(std::move(p));
+        server_.Radio().AutoConnect(*radio_adapter);
         return kSOk;
     }
     HResult IsControllingAdapter(const std::string& adapter_name, bool* controlling) override {

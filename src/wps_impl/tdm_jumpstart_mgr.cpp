@@ -5,7 +5,10 @@
 #include "base/text.h"
 #include "platform/pc.h"
 #include "shell/app_data.h"
+#include "shell/lang_table.h"
+#include "shell/main_window_links.h"
 #include "shell/tools.h"
+#include "wlan/main_trace.h"
 #include "wlan/wlan_api_manager.h"
 #include "wps_impl/jumpstart_rules.h"
 
@@ -34,7 +37,12 @@ std::string VersionText(const platform::JswVersion& v) {
 
 }  // namespace
 
-TDM_JumpStart_Mgr::TDM_JumpStart_Mgr() = default;
+// The trace takes the main trace's switch, as the other helpers of the road.
+TDM_JumpStart_Mgr::TDM_JumpStart_Mgr() {
+    CodeSite.SetEnabled(wlan::MainTrace().Enabled());
+    shell::LoadBuiltIn(LangModule);
+    if (shell::MainWindow().dispatcher) shell::MainWindow().dispatcher->Link(&LangModule);
+}
 
 TDM_JumpStart_Mgr::~TDM_JumpStart_Mgr() {
     // No event after this point: the engine goes before its listener.
