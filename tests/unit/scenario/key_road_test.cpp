@@ -161,10 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"DHCP OK"},
             false},
         // The WPS server class is registered, so the push-button mode starts on; the
-        // world lists no network adapter whose driver passes the date check, so the
-        // adapter page takes the key road in the same entry and leaves the mode off.
+        // wireless service runs, but the world lists no network adapter whose driver
+        // passes the date check, so the adapter page takes the key road in the same
+        // entry and leaves the mode off.
         Row{"WpsServerRegisteredTwoBoxNetworks",
             R"({"registry": {"HKCR\\CLSID\\{77594188-FA62-45EE-A6D6-77FEBAE0AA77}": {}},
+                "services": [{"key_name": "WZCSVC", "state": "running"}],
                 "wifi": {"networks": [
                  {"ssid": "pellbox_9F9F", "key": "autre-cle-pellbox", "box": true},
                  {"ssid": "Pellbox_1A2B", "key": "Cle-Pellbox-2011", "box": true, "dhcp": {"delay_ms": 3000}}]}})",
