@@ -131,6 +131,7 @@ void TDM_JumpStart_Mgr::AdapterList_Refresh() {
     HResult result = api_->EnumAdapters(&adapters);
     if (ComFailed(result) || !adapters) {
         TraceFailure("JswApi.EnumAdapters", result);
+        CodeSite.Send("None device detected");
         return;
     }
     const Liveness manager = life_.Watch();

@@ -13,39 +13,10 @@
 #include "autouser/sim_run.h"
 #include "base/trace.h"
 #include "unit/scenario/road_runner.h"
+#include "unit/scenario/wps_world.h"
 
 namespace wiz::autouser {
 namespace {
-
-using nlohmann::json;
-
-constexpr const char* kKey = "7F3A9C21B8E4D6";
-constexpr const char* kSil = "C:\\Program Files\\Pellbox\\WiFi\\wizconnect.sil";
-
-// XP SP2, the stack registered, the box's WPS network; tracing on. The
-// button is pressed 30 s after the registration starts.
-json BaseWorld() {
-    return json::parse(R"({
-      "os": { "platform": "nt", "major": 5, "minor": 1, "build": 2600, "service_pack": "Service Pack 2" },
-      "user": { "administrator": true, "network": "Pellbox_1A2B" },
-      "program": { "path": "C:\\Program Files\\Pellbox\\WiFi\\wizconnect.exe" },
-      "environment": { "APPDATA": "C:\\Documents and Settings\\Jean\\Application Data" },
-      "registry": { "HKLM\\Software\\Pellbox\\Trace": { "DispatcherPath": "C:\\Trace\\dispatcher.exe" } },
-      "files": { "C:\\Trace\\dispatcher.exe": "MZ" },
-      "services": [ { "key_name": "WZCSVC", "display_name": "Configuration automatique sans fil", "state": "running" } ],
-      "devices": [ { "instance_id": "USB\\VID_0846&PID_4240\\1", "description": "SAGEM Wi-Fi 11g USB Adapter",
-                     "driver_date": "3-14-2006" } ],
-      "wifi": {
-        "adapters": [ { "name": "SAGEM Wi-Fi 11g USB Adapter", "guid": "{5B1E2A47-9C3D-4F60-8A21-7D4E0C9B3F18}" } ],
-        "networks": [
-          { "ssid": "Pellbox_1A2B", "security": "wpa", "key": "7F3A9C21B8E4D6", "box": true, "wps": true,
-            "dhcp": { "delay_ms": 3000 } },
-          { "ssid": "Voisin", "security": "wpa", "key": "voisin-voisin" }
-        ]
-      },
-      "wps": { "button_after_ms": 30000 }
-    })");
-}
 
 struct Row {
     const char* name;
@@ -62,17 +33,7 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class WpsRoad : public TracedRun, public ::testing::WithParamInterface<Row> {};
 
-SimRunResult RunRow(const Row& row) {
-    json world = BaseWorld();
-    std::string sil = "[TFormWZ]\n{stStrings}\nActive_Tracer=yes\n";
-    if (*row.settings) sil += std::string("[TFm_WiFi_WPS_Process]\n{stStrings}\n") + row.settings + "\n";
-    world["files"][kSil] = sil;
-    RoadRun run;
-    run.world_text = world.dump();
-    run.patch = row.patch;
-    run.script = row.script;
-    return RunRoad(std::move(run));
-}
+SimRunResult RunRow(const Row& row) { return RunWpsRoad(row.patch, row.settings, row.script); }
 
 TEST_P(WpsRoad, PagesAndTrace) {
     const Row& row = GetParam();
@@ -87,8 +48,8 @@ TEST_P(WpsRoad, PagesAndTrace) {
         EXPECT_EQ(lines, count) << text;
     }
     // The key the box hands over never reaches the trace nor the transcript.
-    EXPECT_FALSE(Traced(trace_, kKey));
-    EXPECT_EQ(t.Dump().find(kKey), std::string::npos);
+    EXPECT_FALSE(Traced(trace_, kWpsKey));
+    EXPECT_EQ(t.Dump().find(kWpsKey), std::string::npos);
 }
 
 const std::vector<std::string> kWpsDone = {"Page_Welcome", "Page_WiFi_WPS_Process", "Page_Check", "Page_End_OK"};
