@@ -24,8 +24,9 @@ HRESULT GiveList(HResult result, const platform::JswAttrList& list, IJswAttrList
 }
 
 // Hands a new object of ours to an out parameter (null when there is none).
+// `made` by reference: the call that fills it is the argument before it.
 template <class Object, class Interface, class Platform>
-HRESULT Give(HResult result, std::unique_ptr<Platform> made, Interface** out) {
+HRESULT Give(HResult result, std::unique_ptr<Platform>& made, Interface** out) {
     if (SUCCEEDED(result) && made) *out = new Object(std::move(made));
     return result;
 }
@@ -65,7 +66,7 @@ public:
         if (!info) return E_POINTER;
         *info = nullptr;
         std::unique_ptr<platform::JswAdapterInfo> next;
-        return Give<AdapterInfoObject>(infos_->GetNext(&next), std::move(next), info);
+        return Give<AdapterInfoObject>(infos_->GetNext(&next), next, info);
     }
 
 private:
@@ -101,7 +102,7 @@ public:
         if (!entry) return E_POINTER;
         *entry = nullptr;
         std::unique_ptr<platform::JswScanEntry> next;
-        return Give<ScanEntryObject>(list_->GetNext(&next), std::move(next), entry);
+        return Give<ScanEntryObject>(list_->GetNext(&next), next, entry);
     }
 
 private:
@@ -123,7 +124,7 @@ public:
         if (!list) return E_POINTER;
         *list = nullptr;
         std::unique_ptr<platform::JswScanList> got;
-        return Give<ScanListObject>(adapter_->GetScanList(only_wps != VARIANT_FALSE, &got), std::move(got), list);
+        return Give<ScanListObject>(adapter_->GetScanList(only_wps != VARIANT_FALSE, &got), got, list);
     }
     HRESULT STDMETHODCALLTYPE ReleaseAdapter() override { return adapter_->Release(); }
 
@@ -198,7 +199,7 @@ public:
         if (!adapters) return E_POINTER;
         *adapters = nullptr;
         std::unique_ptr<platform::JswAdapterInfoEnum> infos;
-        return Give<AdapterInfoEnumObject>(api_->EnumAdapters(&infos), std::move(infos), adapters);
+        return Give<AdapterInfoEnumObject>(api_->EnumAdapters(&infos), infos, adapters);
     }
     HRESULT STDMETHODCALLTYPE CreateAdapter(IJswAdapterInfo* info, IJswAdapter** adapter) override {
         if (!adapter) return E_POINTER;
@@ -206,7 +207,7 @@ public:
         auto* ours = dynamic_cast<AdapterInfoObject*>(info);
         if (!ours) return E_INVALIDARG;
         std::unique_ptr<platform::JswAdapter> made;
-        return Give<AdapterObject>(api_->CreateAdapter(ours->Info(), &made), std::move(made), adapter);
+        return Give<AdapterObject>(api_->CreateAdapter(ours->Info(), &made), made, adapter);
     }
     HRESULT STDMETHODCALLTYPE CreateEngine(ULONG mode, IJswAdapter* adapter, ULONG reserved,
                                            IJswEngine** engine) override {
@@ -215,7 +216,7 @@ public:
         auto* ours = dynamic_cast<AdapterObject*>(adapter);
         if (!ours) return E_INVALIDARG;
         std::unique_ptr<platform::JswEngine> made;
-        return Give<EngineObject>(api_->CreateEngine(mode, ours->Adapter(), reserved, &made), std::move(made),
+        return Give<EngineObject>(api_->CreateEngine(mode, ours->Adapter(), reserved, &made), made,
                                   engine);
     }
 
