@@ -39,6 +39,18 @@ std::uint32_t EncryptionFlags(const RadioNetwork& n) {
     return kWpsEncryptionNone;
 }
 
+// The networks the stack's adapter hears now, in world order.
+std::vector<std::string> Heard(const SimRadio& radio, const WpsAdapter& adapter) {
+    std::vector<std::string> heard;
+    for (const RadioAdapter& a : radio.adapters) {
+        if (!SameText(a.name, adapter.radio_adapter)) continue;
+        for (const RadioNetwork& n : radio.networks)
+            if (radio.InRange(a, n)) heard.push_back(n.ssid);
+        break;
+    }
+    return heard;
+}
+
 // ---- Adapter infos --------------------------------------------------------------
 
 class SimAdapterInfo : public JswAdapterInfo {
@@ -146,16 +158,6 @@ public:
     SimAdapter(SimWpsCom& server, WpsAdapter adapter) : server_(server), adapter_(std::move(adapter)) {}
     const WpsAdapter& Info() const { return adapter_; }
 
-    // The networks the adapter hears now, in world order.
-    std::vector<std::string> Heard() const {
-        std::vector<std::string> heard;
-        SimRadio& radio = server_.Radio();
-        const RadioAdapter* a = RadioAdapterOf();
-        if (!a) return heard;
-        for (const RadioNetwork& n : radio.networks)
-            if (radio.InRange(*a, n)) heard.push_back(n.ssid);
-        return heard;
-    }
 
     HResult GetCapabilities(JswAttrList* capabilities) override {
         if (HResult f = server_.Fault("Adapter.GetCapabilities", adapter_.description)) return f;
@@ -178,7 +180,7 @@ public:
         SimRadio& radio = server_.Radio();
         if (scanning_ && radio.Now() - scan_started_ >= kWpsScanMs) {
             scanning_ = false;
-            last_scan_ = Heard();
+            last_scan_ = Heard(radio, adapter_);
         }
         std::vector<RadioNetwork> networks;
         for (const std::string& ssid : last_scan_) {
@@ -193,12 +195,6 @@ public:
     }
 
 private:
-    const RadioAdapter* RadioAdapterOf() const {
-        for (const RadioAdapter& a : server_.Radio().adapters)
-            if (SameText(a.name, adapter_.radio_adapter)) return &a;
-        return nullptr;
-    }
-
     SimWpsCom& server_;
     WpsAdapter adapter_;
     std::vector<std::string> last_scan_;
@@ -210,9 +206,7 @@ private:
 
 class SimEngine : public JswEngine {
 public:
-    SimEngine(SimWpsCom& server, SimAdapter& adapter) : server_(server), adapter_(adapter.Info()) {
-        heard_ = adapter.Heard();
-    }
+    SimEngine(SimWpsCom& server, SimAdapter& adapter) : server_(server), adapter_(adapter.Info()) {}
 
     HResult SetListener(JswEngineListener* listener) override {
         if (HResult f = server_.Fault("Engine.SetListener", target_)) return f;
@@ -275,7 +269,8 @@ private:
                   {0, kJswEvtStarting, "Starting"},
                   {0, kJswEvtScanningForAps, "Scanning for access points"}};
         const RadioNetwork* n = server_.Radio().Network(target_);
-        bool found = n && n->wps && std::find(heard_.begin(), heard_.end(), target_) != heard_.end();
+        const std::vector<std::string> heard = Heard(server_.Radio(), adapter_);
+        bool found = n && n->wps && std::find(heard.begin(), heard.end(), target_) != heard.end();
         if (!found) {
             steps_.push_back({kWpsSelectMs, kJswEvtNoCandidateApsFound, "No candidate access point found"});
             steps_.push_back({kWpsWalkTimeMs, kJswEvtPushButtonTimeout, "Push button walk time elapsed"});
@@ -331,7 +326,6 @@ private:
 
     SimWpsCom& server_;
     WpsAdapter adapter_;
-    std::vector<std::string> heard_;
     std::string target_;
     JswEngineListener* listener_ = nullptr;
     std::vector<Step> steps_;
