@@ -228,6 +228,8 @@ public:
         succeeded_ = false;
         Plan();
         next_ = 0;
+        started_tick_ = server_.Loop()->TickCount();
+        press_ = server_.OnButtonPressed([this] { Pressed(); });
         Schedule(0);
         return kSOk;
     }
@@ -260,6 +262,7 @@ private:
 
     void Halt() {
         timer_.Stop();
+        press_.Disconnect();
         steps_.clear();
     }
 
@@ -274,12 +277,20 @@ private:
         if (!found) {
             steps_.push_back({kWpsSelectMs, kJswEvtNoCandidateApsFound, "No candidate access point found"});
             steps_.push_back({kWpsWalkTimeMs, kJswEvtPushButtonTimeout, "Push button walk time elapsed"});
+            waiting_from_ = steps_.size();  // a press finds no candidate
             return;
         }
         steps_.push_back({kWpsSelectMs, kJswEvtSelectedAp, target_});
         steps_.push_back({kWpsSelectMs, kJswEvtAssociating, target_});
         steps_.push_back({kWpsProtocolMs, kJswEvtStartProtocol, "Waiting for the push button"});
-        const std::optional<std::uint32_t>& press = server_.button_after_ms;
+        waiting_from_ = steps_.size();
+        PlanOutcome(server_.button_after_ms);
+    }
+
+    // The end of the run from the wait for the button on: the outcome at the
+    // press (not before the protocol starts), or the walk time's end.
+    void PlanOutcome(std::optional<std::uint32_t> press) {
+        steps_.resize(waiting_from_);
         if (!press || *press >= kWpsWalkTimeMs) {
             steps_.push_back({kWpsWalkTimeMs, kJswEvtPushButtonTimeout, "Push button walk time elapsed"});
             return;
@@ -291,6 +302,16 @@ private:
         }
         steps_.push_back({at, kJswEvtReceivedCredentials, "Credentials received"});
         steps_.push_back({at, kJswEvtProtocolSuccess, "Protocol success"});
+    }
+
+    // The box's button, pressed now: a run still waiting for it ends sooner.
+    void Pressed() {
+        if (next_ > waiting_from_ || steps_.size() <= waiting_from_) return;
+        std::uint32_t now = server_.Loop()->TickCount() - started_tick_;
+        if (steps_[waiting_from_].at_ms <= std::max(now, kWpsProtocolMs)) return;  // an earlier press counts
+        PlanOutcome(now);
+        if (next_ == waiting_from_)  // the timer waits for the old end: for this one now
+            timer_.Start(*server_.Loop(), steps_[next_].at_ms - now, false, [this] { Fire(); });
     }
 
     void Schedule(std::uint32_t now_ms) {
@@ -330,6 +351,9 @@ private:
     JswEngineListener* listener_ = nullptr;
     std::vector<Step> steps_;
     std::size_t next_ = 0;
+    std::size_t waiting_from_ = 0;  // the first step that depends on the button
+    std::uint32_t started_tick_ = 0;
+    Connection press_;
     bool succeeded_ = false;
     JswAttrList protocol_ap_;
     JswAttrList credentials_;
@@ -488,6 +512,8 @@ HResult SimWpsCom::Fault(const char* call, const std::string& detail) {
     WinError e = faults_.Check(std::string("Wps.") + call, detail);
     return e ? WpsFaultResult(e) : kSOk;
 }
+
+void SimWpsCom::PressButton() { button_.Emit(); }
 
 HResult SimWpsCom::CreateApi(std::unique_ptr<JswApi>* api) {
     if (HResult f = Fault("CreateApi", {})) return f;
