@@ -67,7 +67,7 @@ else()
   add_executable(win_tests ${win_sources})
   target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(win_tests PRIVATE wiz_app wiz_sim wiz_win32ui wiz_gtest_main ws2_32)
-  add_dependencies(win_tests wiz_test_child wifiman_partial wifiman_standin)
+  add_dependencies(win_tests wiz_test_child wifiman_partial wifiman_standin jumpstart_standin)
   # The program's own resources, so the tests load them from win_tests.exe.
   target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
   add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)

@@ -39,6 +39,18 @@ std::uint32_t EncryptionFlags(const RadioNetwork& n) {
     return kWpsEncryptionNone;
 }
 
+// The networks the stack's adapter hears now, in world order.
+std::vector<std::string> Heard(const SimRadio& radio, const WpsAdapter& adapter) {
+    std::vector<std::string> heard;
+    for (const RadioAdapter& a : radio.adapters) {
+        if (!SameText(a.name, adapter.radio_adapter)) continue;
+        for (const RadioNetwork& n : radio.networks)
+            if (radio.InRange(a, n)) heard.push_back(n.ssid);
+        break;
+    }
+    return heard;
+}
+
 // ---- Adapter infos --------------------------------------------------------------
 
 class SimAdapterInfo : public JswAdapterInfo {
@@ -146,16 +158,6 @@ public:
     SimAdapter(SimWpsCom& server, WpsAdapter adapter) : server_(server), adapter_(std::move(adapter)) {}
     const WpsAdapter& Info() const { return adapter_; }
 
-    // The networks the adapter hears now, in world order.
-    std::vector<std::string> Heard() const {
-        std::vector<std::string> heard;
-        SimRadio& radio = server_.Radio();
-        const RadioAdapter* a = RadioAdapterOf();
-        if (!a) return heard;
-        for (const RadioNetwork& n : radio.networks)
-            if (radio.InRange(*a, n)) heard.push_back(n.ssid);
-        return heard;
-    }
 
     HResult GetCapabilities(JswAttrList* capabilities) override {
         if (HResult f = server_.Fault("Adapter.GetCapabilities", adapter_.description)) return f;
@@ -178,7 +180,7 @@ public:
         SimRadio& radio = server_.Radio();
         if (scanning_ && radio.Now() - scan_started_ >= kWpsScanMs) {
             scanning_ = false;
-            last_scan_ = Heard();
+            last_scan_ = Heard(radio, adapter_);
         }
         std::vector<RadioNetwork> networks;
         for (const std::string& ssid : last_scan_) {
@@ -193,12 +195,6 @@ public:
     }
 
 private:
-    const RadioAdapter* RadioAdapterOf() const {
-        for (const RadioAdapter& a : server_.Radio().adapters)
-            if (SameText(a.name, adapter_.radio_adapter)) return &a;
-        return nullptr;
-    }
-
     SimWpsCom& server_;
     WpsAdapter adapter_;
     std::vector<std::string> last_scan_;
@@ -210,9 +206,7 @@ private:
 
 class SimEngine : public JswEngine {
 public:
-    SimEngine(SimWpsCom& server, SimAdapter& adapter) : server_(server), adapter_(adapter.Info()) {
-        heard_ = adapter.Heard();
-    }
+    SimEngine(SimWpsCom& server, SimAdapter& adapter) : server_(server), adapter_(adapter.Info()) {}
 
     HResult SetListener(JswEngineListener* listener) override {
         if (HResult f = server_.Fault("Engine.SetListener", target_)) return f;
@@ -234,6 +228,8 @@ public:
         succeeded_ = false;
         Plan();
         next_ = 0;
+        started_tick_ = server_.Loop()->TickCount();
+        press_ = server_.OnButtonPressed([this] { Pressed(); });
         Schedule(0);
         return kSOk;
     }
@@ -266,6 +262,7 @@ private:
 
     void Halt() {
         timer_.Stop();
+        press_.Disconnect();
         steps_.clear();
     }
 
@@ -275,16 +272,25 @@ private:
                   {0, kJswEvtStarting, "Starting"},
                   {0, kJswEvtScanningForAps, "Scanning for access points"}};
         const RadioNetwork* n = server_.Radio().Network(target_);
-        bool found = n && n->wps && std::find(heard_.begin(), heard_.end(), target_) != heard_.end();
+        const std::vector<std::string> heard = Heard(server_.Radio(), adapter_);
+        bool found = n && n->wps && std::find(heard.begin(), heard.end(), target_) != heard.end();
         if (!found) {
             steps_.push_back({kWpsSelectMs, kJswEvtNoCandidateApsFound, "No candidate access point found"});
             steps_.push_back({kWpsWalkTimeMs, kJswEvtPushButtonTimeout, "Push button walk time elapsed"});
+            waiting_from_ = steps_.size();  // a press finds no candidate
             return;
         }
         steps_.push_back({kWpsSelectMs, kJswEvtSelectedAp, target_});
         steps_.push_back({kWpsSelectMs, kJswEvtAssociating, target_});
         steps_.push_back({kWpsProtocolMs, kJswEvtStartProtocol, "Waiting for the push button"});
-        const std::optional<std::uint32_t>& press = server_.button_after_ms;
+        waiting_from_ = steps_.size();
+        PlanOutcome(server_.button_after_ms);
+    }
+
+    // The end of the run from the wait for the button on: the outcome at the
+    // press (not before the protocol starts), or the walk time's end.
+    void PlanOutcome(std::optional<std::uint32_t> press) {
+        steps_.resize(waiting_from_);
         if (!press || *press >= kWpsWalkTimeMs) {
             steps_.push_back({kWpsWalkTimeMs, kJswEvtPushButtonTimeout, "Push button walk time elapsed"});
             return;
@@ -296,6 +302,16 @@ private:
         }
         steps_.push_back({at, kJswEvtReceivedCredentials, "Credentials received"});
         steps_.push_back({at, kJswEvtProtocolSuccess, "Protocol success"});
+    }
+
+    // The box's button, pressed now: a run still waiting for it ends sooner.
+    void Pressed() {
+        if (next_ > waiting_from_ || steps_.size() <= waiting_from_) return;
+        std::uint32_t now = server_.Loop()->TickCount() - started_tick_;
+        if (steps_[waiting_from_].at_ms <= std::max(now, kWpsProtocolMs)) return;  // an earlier press counts
+        PlanOutcome(now);
+        if (next_ == waiting_from_)  // the timer waits for the old end: for this one now
+            timer_.Start(*server_.Loop(), steps_[next_].at_ms - now, false, [this] { Fire(); });
     }
 
     void Schedule(std::uint32_t now_ms) {
@@ -331,11 +347,13 @@ private:
 
     SimWpsCom& server_;
     WpsAdapter adapter_;
-    std::vector<std::string> heard_;
     std::string target_;
     JswEngineListener* listener_ = nullptr;
     std::vector<Step> steps_;
     std::size_t next_ = 0;
+    std::size_t waiting_from_ = 0;  // the first step that depends on the button
+    std::uint32_t started_tick_ = 0;
+    Connection press_;
     bool succeeded_ = false;
     JswAttrList protocol_ap_;
     JswAttrList credentials_;
@@ -495,6 +513,8 @@ HResult SimWpsCom::Fault(const char* call, const std::string& detail) {
     WinError e = faults_.Check(std::string("Wps.") + call, detail);
     return e ? WpsFaultResult(e) : kSOk;
 }
+
+void SimWpsCom::PressButton() { button_.Emit(); }
 
 HResult SimWpsCom::CreateApi(std::unique_ptr<JswApi>* api) {
     if (HResult f = Fault("CreateApi", {})) return f;

@@ -21,7 +21,7 @@
 //             adapter hears the target and it offers WPS; otherwise
 //             4 NoCandidateApsFound, then 13 at the walk time
 //   3000 ms   8 StartProtocol
-//   the press (world "button_after_ms", not before 3000 ms):
+//   the press (world "button_after_ms" or PressButton, not before 3000 ms):
 //             12 ReceivedCredentials then 9 ProtocolSuccess, or
 //             10 ProtocolFailed (world "outcome")
 //   120000 ms 13 PushButtonTimeout when the button was not pressed by then
@@ -57,7 +57,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/connection.h"
 #include "base/event_loop.h"
+#include "base/signal.h"
 #include "platform/wps_com.h"
 #include "sim/faults.h"
 #include "sim/sim_radio.h"
@@ -161,6 +163,13 @@ public:
     platform::HResult Fault(const char* call, const std::string& detail);
     SimRadio& Radio() { return radio_; }
 
+    // The box's button is pressed now (as "button_after_ms" does for every
+    // engine): an engine waiting for it gets its outcome now, or when its
+    // protocol starts; an engine that finished, stopped or found no candidate
+    // is not concerned.
+    void PressButton();
+    Connection OnButtonPressed(std::function<void()> slot) { return button_.Connect(std::move(slot)); }
+
     // World facts.
     bool registered = false;
     std::array<platform::JswVersion, 4> versions = {{{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}}};
@@ -176,6 +185,7 @@ private:
     SimRadio& radio_;
     Faults& faults_;
     EventLoop* loop_ = nullptr;
+    Signal<> button_;
 };
 
 // The default adapter info of a radio adapter.

@@ -165,6 +165,45 @@ TEST(SimWpsCom, EngineEventsUpToTheOutcome) {
     }
 }
 
+TEST(SimWpsCom, TheButtonPressedNow) {
+    struct Case {
+        const char* wps;
+        std::vector<std::uint32_t> presses_ms;  // after the engine's start
+        std::vector<std::string> end;
+    };
+    const Case cases[] = {
+        {R"({})", {10000}, {"10000 12", "10000 9"}},
+        {R"({})", {1000}, {"3000 12", "3000 9"}},                     // before the protocol starts
+        {R"({"button_after_ms": 30000})", {10000}, {"10000 12", "10000 9"}},
+        {R"({"button_after_ms": 5000})", {10000}, {"5000 12", "5000 9"}},  // the earlier press counts
+        {R"({"outcome": "failed"})", {10000, 20000}, {"10000 10"}},
+        {R"({})", {130000}, {"120000 13"}},                           // after the walk time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wps);
+        Road road(c.wps);
+        road.Start();
+        std::uint64_t at = 0;
+        for (std::uint32_t press : c.presses_ms) {
+            road.loop().AdvanceBy(press - at);
+            at = press;
+            road.pc.wps.PressButton();
+        }
+        road.loop().AdvanceBy(300000);
+        std::vector<std::string> expected = {"0 19", "0 2", "0 3", "2000 5", "2000 6", "3000 8"};
+        expected.insert(expected.end(), c.end.begin(), c.end.end());
+        EXPECT_EQ(Relative(road.seen.events, road.start_ms), expected);
+    }
+    // A stopped engine is not concerned.
+    Road road(R"({})");
+    road.Start();
+    road.loop().AdvanceBy(5000);
+    ASSERT_EQ(road.engine->Stop(), kSOk);
+    road.pc.wps.PressButton();
+    road.loop().AdvanceBy(300000);
+    EXPECT_EQ(road.seen.events.size(), 6u);
+}
+
 TEST(SimWpsCom, ANetworkTheAdapterDoesNotHearHasNoCandidate) {
     Road road(R"({"button_after_ms": 5000})");
     road.Start("Voisin");  // heard, but no WPS
