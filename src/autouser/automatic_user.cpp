@@ -39,6 +39,12 @@ AutomaticUser::AutomaticUser(sim::SimPc& pc, AutomaticUserOptions options)
         }
         return "no wired adapter of that name";
     };
+    // The box's Wi-Fi button, which the push-button stack hears.
+    performer_.OnButton = [&pc]() -> std::string {
+        if (!pc.wps.registered) return "no WPS stack on this PC";
+        pc.wps.PressButton();
+        return {};
+    };
     autopilot_.PluggedCables = [&pc] {
         std::vector<PluggedCable> cables;
         for (const sim::WiredAdapter& a : pc.ethernet.adapters)

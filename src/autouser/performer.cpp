@@ -203,6 +203,13 @@ std::string Performer::Execute(const Action& a, const std::string& source) {
             ++done_count_;
             return {};
         }
+        case Action::Kind::Button: {
+            refused = OnButton ? OnButton() : "no WPS stack on this PC";
+            Report(a, source, refused);
+            if (!refused.empty()) return refused;
+            ++done_count_;
+            return {};
+        }
         case Action::Kind::Show: {
             refused = ModalForm() ? "behind a modal window" : CannotShow(a.text);
             Report(a, source, refused);

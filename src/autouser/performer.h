@@ -46,6 +46,9 @@ public:
     // the text goes out or in; "" when done, else why not. Without it the PC
     // has no cable to handle.
     std::function<std::string(const std::string& adapter, bool plugged)> OnCable;
+    // Presses the box's Wi-Fi button (the WPS push-button); "" when done,
+    // else why not. Without it the PC has no WPS stack to hear it.
+    std::function<std::string()> OnButton;
 
 private:
     struct Step {

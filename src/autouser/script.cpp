@@ -172,6 +172,9 @@ Action ParseAction(const std::vector<Token>& t, int n) {
     } else if (verb == "unplug" || verb == "plug") {
         a.kind = verb == "unplug" ? Action::Kind::Unplug : Action::Kind::Plug;
         a.text = Arg(t, 1, n, "unplug, plug: part of the wired adapter's name").text;
+    } else if (verb == "button") {
+        a.kind = Action::Kind::Button;
+        expected = 1;
     } else if (verb == "autopilot") {
         a.kind = Action::Kind::Autopilot;
         const Token& s = Arg(t, 1, n, "autopilot: on or off");
@@ -321,6 +324,7 @@ std::string Describe(const Action& a) {
         case Action::Kind::Show: return "show " + a.text;
         case Action::Kind::Unplug: return "unplug \"" + a.text + "\"";
         case Action::Kind::Plug: return "plug \"" + a.text + "\"";
+        case Action::Kind::Button: return "button";
     }
     return "?";
 }

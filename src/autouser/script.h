@@ -10,7 +10,7 @@
 namespace wiz::autouser {
 
 struct Action {
-    enum class Kind { Click, Type, Select, Key, Press, Wait, Autopilot, Show, Unplug, Plug };
+    enum class Kind { Click, Type, Select, Key, Press, Wait, Autopilot, Show, Unplug, Plug, Button };
     Kind kind = Kind::Click;
     std::string control;   // Click, Type, Select, Key
     std::string text;      // Type: the text; Select: the item; Press: "Enter" or "Escape"; Show: the page;

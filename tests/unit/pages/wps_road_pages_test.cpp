@@ -270,7 +270,9 @@ TEST(WpsAdapterPage, AnUnusableInterfaceLeadsToTheFailurePageWithQuit) {
         EXPECT_FALSE(AppData().JumpStartMode);
         EXPECT_FALSE(shell::FormWait() && shell::FormWait()->Visible());
         EXPECT_FALSE(wifi::WiFiManagerSlot());
-        if (calls) EXPECT_FALSE(Called(*calls, "AdapterList_Refresh"));
+        if (calls) {
+            EXPECT_FALSE(Called(*calls, "AdapterList_Refresh"));
+        }
     }
 }
 

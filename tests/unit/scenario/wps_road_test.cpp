@@ -169,6 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"Page_Check", "Page_WiFi_Warning_Secu"},
             {},
             {{"Stoping Engine...", 1}, {"Protocol SUCCESS...", 0}}},
+        // The user presses the box's button at second 20 of the registration.
+        Row{"ButtonPressedByTheUser",
+            R"({"wps": {"button_after_ms": null}})",
+            "",
+            "when page Page_WiFi_WPS_Process shows do wait 20000; button\n",
+            kWpsDone,
+            {"Page_WiFi_Warning_Secu"},
+            {"Protocol SUCCESS..."}},
         // "Recommencer" after a time-out: the welcome page again, on the
         // push-button road; the second attempt times out too and the user
         // then goes on with the key.
