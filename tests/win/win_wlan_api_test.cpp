@@ -2,7 +2,7 @@
 // (only the calls Wine answers: most of its exports are stubs that end the
 // process, WlanConnect, WlanSetProfile, WlanGetProfile and WlanDisconnect
 // among them), a library of our own with only some of the exports
-// (helper/wlanapi_partial.cpp, bin/wlanapi_partial.dll), no library, and the
+// (helper/wlanapi_partial.cpp, bin/wlanapi_partial/wlanapi_partial.dll), no library, and the
 // WLAN layer's binding on the real PC.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using namespace platform;
 constexpr char kPartialGuid[] = "{0F3C2B1A-0000-4000-8000-0000000000AB}";
 constexpr std::uint32_t kErrorCallNotImplemented = 120;
 
-std::string PartialPath() { return ProgramFolder() + "\\wlanapi_partial.dll"; }
+std::string PartialPath() { return ProgramFolder() + "\\wlanapi_partial\\wlanapi_partial.dll"; }
 
 TEST(WinWlanApi, WinesLibraryLoadsByNameAndAnswersItsSafeCalls) {
     WinWlanApi wlan;
