@@ -148,6 +148,9 @@ TEST_F(WinWlanApiPartialTest, RecordsComeBackAsUtf8AndEveryBufferIsFreed) {
     EXPECT_EQ(document, "<WLANProfile>é</WLANProfile>");
     EXPECT_EQ(flags, 0x104u);  // the key in the clear was asked for
     EXPECT_EQ(access, 0x70023u);
+    document.clear();
+    ASSERT_EQ(wlan_.GetProfile(handle_, kPartialGuid, "Maison", &document, nullptr, nullptr), kErrorSuccess);
+    EXPECT_EQ(document, "<WLANProfile>é</WLANProfile>");
     EXPECT_EQ(buffers_out_(), 0);
 }
 

@@ -7,7 +7,7 @@
 //   - WlanSetProfile: ERROR_INVALID_PARAMETER for the all-zero GUID; else the
 //     reason code is the document's length in UTF-16 units and the result 0.
 //   - WlanGetProfile: the document "<WLANProfile>é</WLANProfile>", the flags
-//     it was given plus 0x100, access 0x70023.
+//     it was given plus 0x100, access 0x70023 (each only when asked for).
 //   - Every buffer it gives is counted until WlanFreeMemory takes it back
 //     (PartialBuffersOut, an export of its own).
 #include <windows.h>
@@ -80,7 +80,7 @@ WIZ_DLL_EXPORT DWORD WINAPI WlanGetProfile(HANDLE, const GUID* guid, LPCWSTR, PV
     static const wchar_t kDocument[] = L"<WLANProfile>\u00E9</WLANProfile>";
     *xml = static_cast<LPWSTR>(Give(sizeof kDocument));
     std::memcpy(*xml, kDocument, sizeof kDocument);
-    *flags |= 0x100;
-    *access = 0x70023;
+    if (flags) *flags |= 0x100;
+    if (access) *access = 0x70023;
     return ERROR_SUCCESS;
 }
