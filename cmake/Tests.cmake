@@ -64,10 +64,18 @@ else()
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/wifiman_partial)
   target_link_libraries(wifiman_partial PRIVATE wiz_win32)
   target_link_options(wifiman_partial PRIVATE -Wl,--kill-at)
+  # A Native Wi-Fi library with some of the exports, under a name of its own
+  # so that it is never taken for the system's "wlanapi.dll", in a folder of
+  # its own (bin/wlanapi_partial: the import check of bin/ refuses its exports).
+  add_library(wlanapi_partial SHARED ${CMAKE_SOURCE_DIR}/tests/win/helper/wlanapi_partial.cpp)
+  set_target_properties(wlanapi_partial PROPERTIES PREFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/wlanapi_partial
+    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/wlanapi_partial)
+  target_link_options(wlanapi_partial PRIVATE -Wl,--kill-at)
   add_executable(win_tests ${win_sources})
   target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(win_tests PRIVATE wiz_app wiz_sim wiz_win32ui wiz_gtest_main ws2_32)
-  add_dependencies(win_tests wiz_test_child wifiman_partial wifiman_standin jumpstart_standin)
+  add_dependencies(win_tests wiz_test_child wifiman_partial wlanapi_partial wifiman_standin jumpstart_standin)
   # The program's own resources, so the tests load them from win_tests.exe.
   target_sources(win_tests PRIVATE ${GEN}/wizconnect.rc)
   add_test(NAME win_tests COMMAND win_tests --gtest_brief=1)

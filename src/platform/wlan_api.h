@@ -118,7 +118,9 @@ public:
                                     const std::vector<std::string>& names) = 0;
     virtual WinError DeleteProfile(WlanHandle handle, const std::string& guid, const std::string& name) = 0;
     // The stored document (holds the key in the clear when the caller may read
-    // it), its flags and the access granted.
+    // it), its flags and the access granted. `flags` and `granted_access` may
+    // be null: they are then not asked of the library (Windows XP's library
+    // takes no flags).
     virtual WinError GetProfile(WlanHandle handle, const std::string& guid, const std::string& name,
                                 std::string* document, std::uint32_t* flags, std::uint32_t* granted_access) = 0;
 };

@@ -388,8 +388,7 @@ WinError SimWlanApi::Connect(WlanHandle handle, const std::string& guid, const s
     const RadioProfile* p = FindProfile(*a, profile_name);
     if (!p) return kErrorNotFound;
     const RadioNetwork* n = radio_.Network(p->ssid);
-    RadioProfile profile = *p;  // Associate may reach the adapter's profiles
-    if (n && radio_.InRange(*a, *n)) radio_.Associate(*a, profile, *n);
+    if (n && radio_.InRange(*a, *n)) radio_.Associate(*a, *p, *n);
     else radio_.Disassociate(*a);
     return kErrorSuccess;
 }

@@ -409,7 +409,9 @@ WinError WinWlanApi::GetProfile(WlanHandle handle, const std::string& guid, cons
     LPWSTR xml = nullptr;
     DWORD profile_flags = kGetPlaintextKey;
     DWORD access = 0;
-    DWORD r = fn(ToHandle(handle), &g, Wide(name).c_str(), nullptr, &xml, &profile_flags, &access);
+    // What the caller does not ask for is not asked of the library (XP's takes no flags).
+    DWORD r = fn(ToHandle(handle), &g, Wide(name).c_str(), nullptr, &xml, flags ? &profile_flags : nullptr,
+                 granted_access ? &access : nullptr);
     if (r == ERROR_SUCCESS) {
         if (document) *document = xml ? Utf8(std::wstring_view(xml)) : std::string();
         if (flags) *flags = profile_flags;

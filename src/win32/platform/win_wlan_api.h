@@ -9,8 +9,9 @@
 // all-zero GUID (which names no interface). The library's lists and
 // structures are copied into the records and its buffers freed at once with
 // its own WlanFreeMemory; out values are given only when the call succeeds.
-// WlanGetProfile asks for the key in the clear (a system that cannot give it
-// so gives it protected).
+// WlanGetProfile asks for the key in the clear when the caller asks for the
+// flags (a system that cannot give it so gives it protected); without them it
+// passes no flags, as Windows XP's library wants.
 #include <array>
 #include <cstdint>
 #include <string>
