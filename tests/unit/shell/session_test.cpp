@@ -114,8 +114,8 @@ TEST_F(SessionOfARun, KeepsItsStateToItself) {
     autouser::SimRunResult r = autouser::RunOnWorld(o);
     ASSERT_EQ(r.status, autouser::kRunEnded) << r.reason;
     // The run filled its own record, named itself, installed its modules...
-    EXPECT_EQ(on_welcome, (std::vector<std::string>{"AppData", "title", "main window", "Wi-Fi factory", "box factory",
-                                                    "network set-up factory", "box status reader"}));
+    EXPECT_EQ(on_welcome, (std::vector<std::string>{"AppData", "title", "main window", "Wi-Fi factory", "WPS factory",
+                                                    "box factory", "network set-up factory", "box status reader"}));
     // ...and none of it reached the test's session, current again.
     EXPECT_EQ(&shell::CurrentSession(), &test);
     EXPECT_EQ(shell::AppData().ProductName, "the test's");
