@@ -37,6 +37,9 @@ runs=(
     "wrong-key-no-ethernet.json -"
     "no-box-network.json -"
     "no-wifi-adapter-no-ethernet.json -"
+    "wps-xp-push-button.json -"
+    "wps-seven.json -"
+    "wps-service-stopped.json -"
     "default every-page.txt"
 )
 export WIZCONNECT_AUTOPILOT=1
@@ -71,6 +74,15 @@ done
 # The first picture of each page, in the order shown; the mask colour
 # (outside the window's shape) becomes transparent. No time stamps in the
 # files, so an unchanged page gives an unchanged picture.
+# Why no road reaches a page.
+no_road() {
+    case $1 in
+        Page_1P) echo "start-up reads the offer \"1P\" as \"2P\", so no switch leads here" ;;
+        Page_WiFi_WPS_WiFiOn | Page_WiFi_WPS_Info | Page_WiFi_Warning_1 | Page_WiFi_Warning_2)
+            echo "no switch of the program leads here" ;;
+        *) echo "no road of the example worlds above reaches it" ;;
+    esac
+}
 rm -rf "$dest" && mkdir -p "$dest"
 {
     echo "# The pages of wizconnect.exe"
@@ -79,7 +91,7 @@ rm -rf "$dest" && mkdir -p "$dest"
     echo "is shown as a user reaches it, on a road of an example world (examples/worlds/) with the automatic"
     echo "user: its buttons, lists and details are those of that road. Pages that no road reaches yet come"
     echo "through a forced switch on the built-in world (examples/scripts/every-page.txt); their buttons are"
-    echo "those a route to the page would show."
+    echo "those a route to the page would show, and the list says why no road leads there."
     echo
     echo "| # | Page | Title | Reached |"
     echo "|---|---|---|---|"
@@ -87,11 +99,11 @@ rm -rf "$dest" && mkdir -p "$dest"
 n=0
 for dir in $(ls -d "$work"/run* | sort -V); do
     set -- $(cat "$dir/run")
-    if [ "$2" = every-page.txt ]; then how="forced switch"; else how="road on \`$1\`"; fi
     for bmp in "$dir"/bmp/*-Page_*.bmp; do
         [ -e "$bmp" ] || continue
         page=$(basename "$bmp" .bmp); page=${page#*-}
         [ -e "$dest/$page.png" ] && continue
+        if [ "$2" = every-page.txt ]; then how="forced switch: $(no_road "$page")"; else how="road on \`$1\`"; fi
         convert "$bmp" -transparent '#FF00FF' -strip -define png:exclude-chunks=date,time "$dest/$page.png" ||
             { echo "gallery: cannot convert $bmp" >&2; exit 1; }
         title=$(grep -m1 -o " page $page title=\"[^\"]*\"" "$dir/transcript.txt" | sed 's/.*title="\(.*\)"/\1/')

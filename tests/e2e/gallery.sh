@@ -26,6 +26,17 @@ done
 # The adapter list comes from a real road: the set-up found two cables in.
 grep -q '^| [0-9]* | \[Page_Eth_DeviceSelector\](Page_Eth_DeviceSelector.png) | .* | road on `ethernet-two-cables.json` |$' \
     "$out/pages/README.md" || fail "the adapter page is not reached by a road"
+# The push-button road's pages come from real roads too; a forced page says why.
+for road in "Page_WiFi_WPS_Process wps-xp-push-button.json" "Page_WiFi_Warning_Secu wps-seven.json" \
+    "Page_WiFi_Svc_Error wps-service-stopped.json"; do
+    set -- $road
+    grep -q "^| [0-9]* | \[$1\]($1.png) | .* | road on \`$2\` |\$" "$out/pages/README.md" ||
+        fail "$1 is not reached by the road on $2"
+done
+grep -q '^| [0-9]* | \[Page_WiFi_WPS_Info\](Page_WiFi_WPS_Info.png) | .* | forced switch: no switch of the program leads here |$' \
+    "$out/pages/README.md" || fail "the WPS information page does not say why no road reaches it"
+! grep -q 'no road of the example worlds above reaches it' "$out/pages/README.md" ||
+    fail "a page that some road should reach was forced"
 distinct=$(for p in $pages; do identify -format '%#\n' "$out/pages/$p.png"; done | sort -u | wc -l)
 [ "$distinct" = 22 ] || fail "only $distinct different pictures for 22 pages"
 echo "gallery: 22 pages painted, titled and different; pictures in $out/pages"
