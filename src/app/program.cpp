@@ -116,6 +116,9 @@ int RunWizconnect() {
     if (shell::AppData().EthernetChosen)
         StartTrace().Send("Loop : longest gap on the Ethernet road (ms)",
                           static_cast<long long>(Loop().LongestPumpGapInSectionMs()));
+    else if (shell::AppData().JumpStartMode)
+        StartTrace().Send("Loop : longest gap on the push-button road (ms)",
+                          static_cast<long long>(Loop().LongestPumpGapInSectionMs()));
     try {
         if (main) main->FormDestroy();
     } catch (const LoopFailure&) {

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "pages/driver_dates.h"
 #include "pages/key_road.h"
+#include "platform/pc.h"
 #include "shell/app_data.h"
 #include "shell/application.h"
 #include "shell/form_wait.h"
@@ -97,6 +98,8 @@ bool TFm_WiFi_DeviceSelector::DriverDateCheck() {
 
 bool TFm_WiFi_DeviceSelector::WpsRoadEnter() {
     TraceScope scope(CodeSite, "Frame " + Label() + " - WpsRoadEnter");
+    // The push-button road's own loop figure starts here.
+    Loop().StartPumpGapSection();
     wps::WpsManager* wps = wps::WpsManagerSlot().Create();
     const bool usable = wps && wps->StartJumpStart_API() && wps->TestJumpStart_API();
     if (shell::Application.Terminated()) {

@@ -179,8 +179,15 @@ void TWLANAPIManager::AdaptersTimerTick() {
     if (!alive.Gone()) AdaptersTimer_.SetLastResult(result);
 }
 
+// Without a listed adapter there is no interface to ask: nothing is called
+// (some libraries do not even implement the calls then).
 void TWLANAPIManager::ProfilesTimerTick() {
     ProfilesTimer_.SetGUIDUsed(TimerAdapterGUID(ProfilesTimer_.PreferredAdapterGUID()));
+    if (ProfilesTimer_.GUIDUsed().empty()) {
+        Logger_.Send("No adapter listed : no profile list to refresh.");
+        ProfilesTimer_.SetLastResult(false);
+        return;
+    }
     Liveness alive = token_.Watch();
     bool result = RefreshWLANProfilesList(ProfilesTimer_.GUIDUsed());
     if (!alive.Gone()) ProfilesTimer_.SetLastResult(result);
@@ -188,6 +195,11 @@ void TWLANAPIManager::ProfilesTimerTick() {
 
 void TWLANAPIManager::NetworksTimerTick() {
     NetworksTimer_.SetGUIDUsed(TimerAdapterGUID(NetworksTimer_.PreferredAdapterGUID()));
+    if (NetworksTimer_.GUIDUsed().empty()) {
+        Logger_.Send("No adapter listed : no network list to refresh.");
+        NetworksTimer_.SetLastResult(false);
+        return;
+    }
     Liveness alive = token_.Watch();
     bool result =
         RefreshWLANNetworksList(NetworksTimer_.GUIDUsed(), NetworksTimer_.TimeToWaitForResult(),

@@ -118,6 +118,18 @@ TEST(WLANAPIManagerLists, AnIndexOutsideAListRaisesWithTheLastIndex) {
     EXPECT_EQ(m->GetWLANProfile(1).Name, "Bureau");
 }
 
+// Without an adapter the creation's profile refresh asks nothing of the
+// library (Wine's aborts the program on WlanGetProfileList).
+TEST(WLANAPIManagerProfiles, NoAdapterNoProfileListAsked) {
+    ManagerPc w(kRunningServices, WlanOs::Vista);
+    auto m = w.Make();
+    EXPECT_TRUE(m->APILoaded());
+    EXPECT_EQ(m->WLANAdaptersCount(), 0);
+    EXPECT_EQ(w.api.Count("WlanGetProfileList"), 0u);
+    EXPECT_TRUE(w.Logs("No adapter listed : no profile list to refresh."));
+    EXPECT_FALSE(m->AutoRefreshProfilesListTimer().LastResult());
+}
+
 TEST(WLANAPIManagerProfiles, TheSSIDIsReadFromTheDocumentsSSIDElement) {
     struct Case {
         const char* what;
