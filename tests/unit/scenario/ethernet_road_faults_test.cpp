@@ -30,6 +30,7 @@
 #include "sim/sim_services.h"
 #include "sim/sim_tcp_client.h"
 #include "sim/sim_wmi.h"
+#include "unit/scenario/fault_coverage.h"
 #include "unit/scenario/road_runner.h"
 
 namespace wiz::autouser {
@@ -511,11 +512,8 @@ const std::map<std::string, std::string, std::less<>> kNotReached = {
 
 // Every call of the slices the road stands on is in the table or named as not reached.
 TEST(EthernetRoadFaultCalls, EveryCallOfTheRoadsSlicesIsInTheTableOrNotReached) {
-    std::set<std::string, std::less<>> in_table;
-    for (const FaultRow& row : Table())
-        for (const json& rule : json::parse(row.faults)) in_table.insert(rule.at("call").get<std::string>());
-    for (const std::string& call : in_table) EXPECT_TRUE(sim::IsFaultCall(call)) << call;
-
+    std::vector<std::string> faults;
+    for (const FaultRow& row : Table()) faults.emplace_back(row.faults);
     std::vector<std::string_view> slices;
     auto add = [&slices](const auto& calls) { slices.insert(slices.end(), calls.begin(), calls.end()); };
     add(sim::SimIpHelper::kFaultCalls);
@@ -525,15 +523,7 @@ TEST(EthernetRoadFaultCalls, EveryCallOfTheRoadsSlicesIsInTheTableOrNotReached) 
     add(sim::SimDeviceInstaller::kFaultCalls);
     add(sim::SimServices::kFaultCalls);
     add(sim::SimRegistry::kFaultCalls);
-    for (std::string_view call : slices) {
-        const bool listed = in_table.count(call) > 0;
-        const bool not_reached = kNotReached.count(call) > 0;
-        EXPECT_TRUE(listed != not_reached)
-            << call
-            << (listed ? ": both in the table and not reached" : ": neither in the table nor named as not reached");
-    }
-    for (const auto& [call, why] : kNotReached)
-        EXPECT_NE(std::find(slices.begin(), slices.end(), call), slices.end()) << call << " is no call of these slices";
+    ExpectEveryCallCovered(faults, slices, kNotReached);
 }
 
 class EthernetRoadNotReached : public TracedRun {};

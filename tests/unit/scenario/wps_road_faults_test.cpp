@@ -18,6 +18,7 @@
 #include "sim/faults.h"
 #include "sim/sim_wlan_api.h"
 #include "sim/sim_wps_com.h"
+#include "unit/scenario/fault_coverage.h"
 #include "unit/scenario/road_runner.h"
 #include "unit/scenario/wps_world.h"
 
@@ -158,22 +159,11 @@ INSTANTIATE_TEST_SUITE_P(Calls, WpsRoadFaults, ::testing::ValuesIn(Table()),
                          [](const ::testing::TestParamInfo<FaultRow>& info) { return info.param.name; });
 
 TEST(WpsRoadFaultCalls, EveryCallOfTheStackAndTheLibraryIsInTheTableOrNotReached) {
-    std::set<std::string, std::less<>> in_table;
-    for (const FaultRow& row : Table())
-        for (const json& rule : json::parse(row.faults)) in_table.insert(rule.at("call").get<std::string>());
-    for (const std::string& call : in_table) EXPECT_TRUE(sim::IsFaultCall(call)) << call;
-
+    std::vector<std::string> faults;
+    for (const FaultRow& row : Table()) faults.emplace_back(row.faults);
     std::vector<std::string_view> slices(sim::SimWpsCom::kFaultCalls.begin(), sim::SimWpsCom::kFaultCalls.end());
     slices.insert(slices.end(), sim::SimWlanApi::kFaultCalls.begin(), sim::SimWlanApi::kFaultCalls.end());
-    for (std::string_view call : slices) {
-        const bool listed = in_table.count(call) > 0;
-        const bool not_reached = kNotReached.count(call) > 0;
-        EXPECT_TRUE(listed != not_reached)
-            << call
-            << (listed ? ": both in the table and not reached" : ": neither in the table nor named as not reached");
-    }
-    for (const auto& [call, why] : kNotReached)
-        EXPECT_NE(std::find(slices.begin(), slices.end(), call), slices.end()) << call << " is no call of these slices";
+    ExpectEveryCallCovered(faults, slices, kNotReached);
 }
 
 class WpsRoadNotReached : public TracedRun {};
