@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             kConnected,
             {"Page_WiFi_Device_Selector", "Page_WiFi_APSelector", "Page_WiFi2Eth_Error", "Page_WiFi_Cx_Error"},
-            {"Default AP Found = Pellbox_1A2B", "DHCP OK"},
+            // No WPS stack registered: the push-button road is off from the start.
+            {"JumpStartMode = False", "Default AP Found = Pellbox_1A2B", "DHCP OK"},
             false},
         Row{"TwoAdaptersOneIsTheDongle",
             R"({"wifi": {"adapters": [{"name": "Intel(R) PRO/Wireless 2200BG"},
