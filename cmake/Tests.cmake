@@ -71,6 +71,7 @@ else()
   set_target_properties(wlanapi_partial PROPERTIES PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/wlanapi_partial
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/wlanapi_partial)
+  target_link_libraries(wlanapi_partial PRIVATE wiz_win32)  # the Windows layer's header
   target_link_options(wlanapi_partial PRIVATE -Wl,--kill-at)
   add_executable(win_tests ${win_sources})
   target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
