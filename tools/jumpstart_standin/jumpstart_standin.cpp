@@ -18,9 +18,11 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/text.h"
+#include "standin_world/standin_world.h"
 #include "server_objects.h"
 #include "sim/sim_wps_world.h"
 #include "window_loop.h"
@@ -32,57 +34,21 @@ namespace {
 HINSTANCE g_module = nullptr;
 std::atomic<long> g_locks{0};
 
-void Complain(const std::string& line) {
-    std::string text = "JumpStart: " + line + "\n";
-    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD written = 0;
-    if (err && err != INVALID_HANDLE_VALUE)
-        WriteFile(err, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    OutputDebugStringA(text.c_str());
-}
-
-std::string Utf8(const std::wstring& wide) { return wiz::Utf16ToUtf8(std::u16string(wide.begin(), wide.end())); }
-
-bool ReadWhole(const std::wstring& path, std::string* bytes, DWORD* error) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        *error = GetLastError();
-        return false;
-    }
-    bytes->clear();
-    char chunk[65536];
-    DWORD got = 0;
-    bool ok = true;
-    while ((ok = ReadFile(file, chunk, sizeof(chunk), &got, nullptr) != FALSE) && got > 0) bytes->append(chunk, got);
-    if (!ok) *error = GetLastError();
-    CloseHandle(file);
-    return ok;
-}
+void Complain(const std::string& line) { wiz::standin::Complain("JumpStart", line); }
 
 std::unique_ptr<wiz::sim::SimWpsCom> OpenWorld() {
-    DWORD n = GetEnvironmentVariableW(L"JUMPSTART_WORLD", nullptr, 0);
-    if (n == 0) {
-        Complain("JUMPSTART_WORLD is not set: no stack, every creation fails");
-        return nullptr;
-    }
-    std::wstring path(n, L'\0');
-    path.resize(GetEnvironmentVariableW(L"JUMPSTART_WORLD", path.data(), n));
-    std::string text;
-    DWORD error = 0;
-    if (!ReadWhole(path, &text, &error)) {
-        Complain("cannot read the world " + Utf8(path) + " (error " + std::to_string(error) +
-                 "): no stack, every creation fails");
-        return nullptr;
-    }
+    std::string path;
+    const std::optional<std::string> text =
+        wiz::standin::ReadWorld(L"JUMPSTART_WORLD", "JumpStart", "no stack, every creation fails", &path);
+    if (!text) return nullptr;
     try {
-        auto stack = wiz::sim::MakeWpsServer(text, [] { return static_cast<std::uint32_t>(GetTickCount()); });
+        auto stack = wiz::sim::MakeWpsServer(*text, [] { return static_cast<std::uint32_t>(GetTickCount()); });
         stack->registered = true;
         return stack;
     } catch (const std::exception& e) {
-        Complain("the world " + Utf8(path) + " cannot be used (" + e.what() + "): no stack, every creation fails");
+        Complain("the world " + path + " cannot be used (" + e.what() + "): no stack, every creation fails");
     } catch (...) {
-        Complain("the world " + Utf8(path) + " cannot be used: no stack, every creation fails");
+        Complain("the world " + path + " cannot be used: no stack, every creation fails");
     }
     return nullptr;
 }

@@ -15,12 +15,14 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "win32/platform/wifiman_abi.h"
 
 #include "base/text.h"
+#include "standin_world/standin_world.h"
 #include "platform/wifi_library.h"
 #include "sim/sim_radio_world.h"
 
@@ -36,56 +38,19 @@ using wiz::platform::WiFiLibrary;
 constexpr I32 kNoWorld = 0x7E000002;     // WIFIMAN_WORLD missing or the world unreadable
 constexpr I32 kUnexpected = 0x7E000003;  // the radio failed in a way it does not report
 
-// One line on standard error and to a debugger.
-void Complain(const std::string& line) {
-    std::string text = "WiFiMan: " + line + "\n";
-    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD written = 0;
-    if (err && err != INVALID_HANDLE_VALUE)
-        WriteFile(err, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    OutputDebugStringA(text.c_str());
-}
-
-std::string Utf8(const std::wstring& wide) { return wiz::Utf16ToUtf8(std::u16string(wide.begin(), wide.end())); }
-
-bool ReadWhole(const std::wstring& path, std::string* bytes, DWORD* error) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        *error = GetLastError();
-        return false;
-    }
-    bytes->clear();
-    char chunk[65536];
-    DWORD got = 0;
-    bool ok = true;
-    while ((ok = ReadFile(file, chunk, sizeof(chunk), &got, nullptr) != FALSE) && got > 0) bytes->append(chunk, got);
-    if (!ok) *error = GetLastError();
-    CloseHandle(file);
-    return ok;
-}
+void Complain(const std::string& line) { wiz::standin::Complain("WiFiMan", line); }
 
 std::unique_ptr<WiFiLibrary> OpenWorld() {
-    DWORD n = GetEnvironmentVariableW(L"WIFIMAN_WORLD", nullptr, 0);
-    if (n == 0) {
-        Complain("WIFIMAN_WORLD is not set: no radio, every call fails");
-        return nullptr;
-    }
-    std::wstring path(n, L'\0');
-    path.resize(GetEnvironmentVariableW(L"WIFIMAN_WORLD", path.data(), n));
-    std::string text;
-    DWORD error = 0;
-    if (!ReadWhole(path, &text, &error)) {
-        Complain("cannot read the world " + Utf8(path) + " (error " + std::to_string(error) +
-                 "): no radio, every call fails");
-        return nullptr;
-    }
+    std::string path;
+    const std::optional<std::string> text =
+        wiz::standin::ReadWorld(L"WIFIMAN_WORLD", "WiFiMan", "no radio, every call fails", &path);
+    if (!text) return nullptr;
     try {
-        return wiz::sim::MakeRadioLibrary(text, [] { return static_cast<std::uint32_t>(GetTickCount()); });
+        return wiz::sim::MakeRadioLibrary(*text, [] { return static_cast<std::uint32_t>(GetTickCount()); });
     } catch (const std::exception& e) {
-        Complain("the world " + Utf8(path) + " cannot be used (" + e.what() + "): no radio, every call fails");
+        Complain("the world " + path + " cannot be used (" + e.what() + "): no radio, every call fails");
     } catch (...) {
-        Complain("the world " + Utf8(path) + " cannot be used: no radio, every call fails");
+        Complain("the world " + path + " cannot be used: no radio, every call fails");
     }
     return nullptr;
 }
