@@ -112,11 +112,64 @@ std::string EscapeSil(const std::string& v) {
     return out;
 }
 
+bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+// Where the first NUL byte is; npos when none. No text file holds one.
+std::size_t NulAt(std::string_view bytes) { return bytes.find('\0'); }
+
+// Where the first byte that breaks UTF-8 is (a stray continuation byte, a
+// sequence cut short, a two-byte overlong lead); npos for valid UTF-8.
+std::size_t InvalidUtf8At(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || (len == 2 && c < 0xC2) || i + len > s.size()) return i;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return i;
+        i += len;
+    }
+    return std::string_view::npos;
+}
+
+// The UTF-16 byte-order marks.
+bool HasUtf16Bom(std::string_view bytes) {
+    return bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+}
+
+// The UTF-8 form of a UTF-16 text with its byte-order mark (either order);
+// false for an odd count of bytes (a text cut inside a character).
+bool DecodeUtf16(std::string_view bytes, std::string* utf8) {
+    if ((bytes.size() & 1) != 0) return false;
+    const bool little = bytes[0] == '\xFF';
+    std::u16string units;
+    units.reserve(bytes.size() / 2 - 1);
+    for (std::size_t i = 2; i < bytes.size(); i += 2) {
+        unsigned char lo = static_cast<unsigned char>(bytes[little ? i : i + 1]);
+        unsigned char hi = static_cast<unsigned char>(bytes[little ? i + 1 : i]);
+        units.push_back(static_cast<char16_t>(lo | (hi << 8)));
+    }
+    *utf8 = Utf16ToUtf8(units);
+    return true;
+}
+
 }  // namespace
 
 bool ParseSil(const std::string& text, std::vector<LangEntry>* entries, std::string* error) {
     std::string body = text;
-    if (StartsWith(body, "\xEF\xBB\xBF")) body = body.substr(3);
+    if (HasUtf16Bom(body)) {
+        // A text editor's "Unicode" form: read as the same text in UTF-8.
+        if (!DecodeUtf16(text, &body)) return Fail(error, "UTF-16 text cut inside a character");
+    } else if (StartsWith(body, "\xEF\xBB\xBF")) {
+        body = body.substr(3);
+    }
+    if (std::size_t at = NulAt(body); at != std::string::npos)
+        return Fail(error, "binary content (NUL byte at offset " + std::to_string(at) + ")");
+    // Not UTF-8: a file saved as "ANSI" (code page 1252, as Notepad does on
+    // a French Windows) reads as that text.
+    if (InvalidUtf8At(body) != std::string::npos) body = Cp1252ToUtf8(body);
     std::string module, section = kStrings;
     int n = 0;
     for (const std::string& raw : Lines(body)) {
@@ -144,6 +197,11 @@ bool ParseSil(const std::string& text, std::vector<LangEntry>* entries, std::str
 }
 
 bool ParseSib(const std::string& bytes, std::vector<LangEntry>* entries, std::string* error) {
+    // The stored form is code page 1252: a UTF-16 file is another form, and
+    // a NUL byte is in no stored table.
+    if (HasUtf16Bom(bytes)) return Fail(error, "UTF-16 text, not the stored form (code page 1252)");
+    if (std::size_t at = NulAt(bytes); at != std::string::npos)
+        return Fail(error, "binary content (NUL byte at offset " + std::to_string(at) + ")");
     std::string module, section = kStrings;
     int n = 0;
     for (const std::string& raw : Lines(bytes)) {

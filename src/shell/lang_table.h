@@ -71,10 +71,13 @@ struct LangEntry {
 };
 
 // Text form (".sil" and the built-in tables): UTF-8; "[Module]" and "{Section}"
-// lines; "Key=Value" with ^n (line break), ^s (space), ^^ (caret).
+// lines; "Key=Value" with ^n (line break), ^s (space), ^^ (caret). A UTF-16
+// text with its byte-order mark reads as the same text; a text that is not
+// UTF-8 reads as code page 1252; a NUL byte refuses the whole file.
 bool ParseSil(const std::string& text, std::vector<LangEntry>* entries, std::string* error);
 // Stored form (".sib"): code page 1252; "[Module]" and "{Section}" lines;
 // entries "Key" 0x01 "Value" 0x01 CR LF; a line break inside a value is 0x19 0x1A.
+// A UTF-16 byte-order mark or a NUL byte refuses the whole file.
 bool ParseSib(const std::string& bytes, std::vector<LangEntry>* entries, std::string* error);
 std::string WriteSib(const std::vector<LangEntry>& entries);
 std::string WriteSil(const std::vector<LangEntry>& entries);

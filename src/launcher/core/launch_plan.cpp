@@ -1,5 +1,7 @@
 #include "launcher/core/launch_plan.h"
 
+#include <algorithm>
+
 #include "launcher/core/ini_text.h"
 
 namespace wiz::launcher {
@@ -25,6 +27,29 @@ std::string IniPathFor(std::string_view program_path) {
     return std::string(stem) + ".ini";
 }
 
+bool StaysInsideFolder(std::string_view relative) {
+    if (!relative.empty() && (relative[0] == '\\' || relative[0] == '/')) return false;  // rooted or UNC
+    if (relative.find(':') != std::string_view::npos) return false;                       // drive or stream
+    int depth = 0;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = relative.size();
+        std::string_view name = relative.substr(start, end - start);
+        // Windows drops a name's trailing dots and blanks: any name of dots
+        // and blanks with two dots or more is taken as "..".
+        const bool climbs = name.find_first_not_of(". ") == std::string_view::npos &&
+                            std::count(name.begin(), name.end(), '.') >= 2;
+        if (climbs) {
+            if (--depth < 0) return false;
+        } else if (name.find_first_not_of(". ") != std::string_view::npos) {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 KitPlan PlanKitClick(std::string_view launcher_path, const LauncherFiles& files) {
     KitPlan plan;
     plan.ini_path = IniPathFor(launcher_path);
@@ -35,11 +60,17 @@ KitPlan PlanKitClick(std::string_view launcher_path, const LauncherFiles& files)
         plan.trace = "INI File not Found : " + plan.ini_path;
         return plan;
     }
-    plan.program = FolderOf(launcher_path) + IniValue(*ini, "NetGear", "Install");
+    const std::string install = IniValue(*ini, "NetGear", "Install");
     plan.parameters = IniValue(*ini, "NetGear", "Param");
+    if (!StaysInsideFolder(install)) {
+        plan.outcome = KitOutcome::Outside;
+        plan.trace = "EXE File outside the launcher's folder : " + install;
+        return plan;
+    }
+    plan.program = FolderOf(launcher_path) + install;
     if (!files.IsFile(plan.program)) {
         plan.outcome = KitOutcome::NoProgram;
-        plan.trace = "EXE File not Found : " + plan.program;
+        plan.trace = (files.IsFolder(plan.program) ? "EXE File is a folder : " : "EXE File not Found : ") + plan.program;
         return plan;
     }
     plan.outcome = KitOutcome::Start;

@@ -19,6 +19,7 @@ std::wstring ProgramPath();
 class Win32Files : public LauncherFiles {
 public:
     bool IsFile(const std::string& path) const override;
+    bool IsFolder(const std::string& path) const override;
     std::optional<std::string> ReadText(const std::string& path) const override;
 };
 

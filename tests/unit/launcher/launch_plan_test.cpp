@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "launcher/core/ini_text.h"
@@ -10,13 +11,15 @@
 namespace wiz::launcher {
 namespace {
 
-// Files in memory (folders are no files).
+// Files and folders in memory (folders are no files).
 class MemoryFiles : public LauncherFiles {
 public:
     std::map<std::string, std::string> files;
+    std::set<std::string> folders;
     mutable std::vector<std::string> read;
 
     bool IsFile(const std::string& path) const override { return files.count(path) != 0; }
+    bool IsFolder(const std::string& path) const override { return folders.count(path) != 0; }
     std::optional<std::string> ReadText(const std::string& path) const override {
         read.push_back(path);
         auto it = files.find(path);
@@ -128,6 +131,64 @@ TEST(LauncherKitClick, StartsWithoutParametersWhenParamIsMissing) {
     EXPECT_EQ(plan.parameters, "");
     EXPECT_EQ(plan.working_folder, "/cd/");
     EXPECT_EQ(plan.trace, "Launch App : /cd/setup.exe ");
+}
+
+// An INI the operator got wrong: nothing starts, and the one trace line says
+// why. "Install" is relative to the launcher's folder: the kit is that folder,
+// and a name that leaves it is refused before any file is looked at, even
+// when a file is there.
+TEST(LauncherKitClick, BadInstallValuesStartNothing) {
+    struct Case {
+        const char* what;
+        const char* ini;
+        KitOutcome outcome;
+        const char* trace;
+    } cases[] = {
+        {"no section", "[Other]\nInstall=setup.exe\n", KitOutcome::NoProgram, R"(EXE File not Found : C:\Kit\)"},
+        {"climbs out", "[NetGear]\nInstall=..\\..\\x.exe\n", KitOutcome::Outside,
+         R"(EXE File outside the launcher's folder : ..\..\x.exe)"},
+        {"climbs out after a sub-folder", "[NetGear]\nInstall=Tools/../../x.exe\n", KitOutcome::Outside,
+         R"(EXE File outside the launcher's folder : Tools/../../x.exe)"},
+        {"climbs with dots Windows trims", "[NetGear]\nInstall=... \\x.exe\n", KitOutcome::Outside,
+         R"(EXE File outside the launcher's folder : ... \x.exe)"},
+        {"absolute path", "[NetGear]\nInstall=C:\\Windows\\x.exe\n", KitOutcome::Outside,
+         R"(EXE File outside the launcher's folder : C:\Windows\x.exe)"},
+        {"drive-relative path", "[NetGear]\nInstall=C:x.exe\n", KitOutcome::Outside,
+         R"(EXE File outside the launcher's folder : C:x.exe)"},
+        {"rooted path", "[NetGear]\nInstall=\\x.exe\n", KitOutcome::Outside,
+         R"(EXE File outside the launcher's folder : \x.exe)"},
+        {"UNC path", "[NetGear]\nInstall=\\\\server\\share\\x.exe\n", KitOutcome::Outside,
+         R"(EXE File outside the launcher's folder : \\server\share\x.exe)"},
+        {"a folder", "[NetGear]\nInstall=Tools\n", KitOutcome::NoProgram, R"(EXE File is a folder : C:\Kit\Tools)"},
+        {"a folder with its separator", "[NetGear]\nInstall=Tools\\\n", KitOutcome::NoProgram,
+         R"(EXE File is a folder : C:\Kit\Tools\)"},
+    };
+    for (const Case& c : cases) {
+        MemoryFiles fs;
+        fs.files[R"(C:\Kit\boxchooser.ini)"] = c.ini;
+        fs.files[R"(C:\Kit\setup.exe)"] = "MZ";
+        // Files the outside names reach, were they resolved.
+        fs.files[R"(C:\Kit\..\..\x.exe)"] = "MZ";
+        fs.files[R"(C:\Kit\Tools/../../x.exe)"] = "MZ";
+        fs.files[R"(C:\Windows\x.exe)"] = "MZ";
+        fs.folders = {R"(C:\Kit\Tools)", R"(C:\Kit\Tools\)"};
+        KitPlan plan = PlanKitClick(R"(C:\Kit\boxchooser.exe)", fs);
+        EXPECT_EQ(plan.outcome, c.outcome) << c.what;
+        EXPECT_EQ(plan.trace, c.trace) << c.what;
+        EXPECT_EQ(plan.working_folder, "") << c.what;  // set only for a start
+        EXPECT_EQ(fs.read, std::vector<std::string>{R"(C:\Kit\boxchooser.ini)"}) << c.what;
+    }
+}
+
+TEST(LauncherKitClick, DotsThatStayInsideTheFolderStillStart) {
+    for (const char* inside : {R"(Tools\..\setup.exe)", R"(.\setup.exe)", R"(Tools\.\..\setup.exe)", "..setup.exe"}) {
+        EXPECT_TRUE(StaysInsideFolder(inside)) << inside;
+        MemoryFiles fs;
+        fs.files[R"(C:\Kit\boxchooser.ini)"] = std::string("[NetGear]\nInstall=") + inside + "\n";
+        fs.files[std::string(R"(C:\Kit\)") + inside] = "MZ";
+        KitPlan plan = PlanKitClick(R"(C:\Kit\boxchooser.exe)", fs);
+        EXPECT_EQ(plan.outcome, KitOutcome::Start) << inside;
+    }
 }
 
 }  // namespace
