@@ -2,6 +2,7 @@
 
 #include "base/routine_trace.h"
 #include "base/text.h"
+#include "box_impl/page_text.h"
 #include "box_impl/tdm_xbthd_tools.h"
 #include "platform/pc.h"
 #include "shell/form_wait.h"
@@ -111,8 +112,15 @@ bool TDM_BoxTools::CheckADSL() {
         CodeSite.Error("Error : Parsing HTML Data");
         return false;
     }
+    PageText page = DecodePage(HTMLBox_Data);
+    if (!page.text) {
+        // No text page: line and web read as down.
+        CodeSite.Error("Error : Parsing HTML Data (NUL byte at offset " + std::to_string(page.nul_at) + ")");
+        return false;
+    }
+    if (page.encoding != "CP1252") CodeSite.Warning("Page read as " + page.encoding);
     TDM_XBTHD_Tools parser;
-    parser.SetPageContent(Cp1252ToUtf8(HTMLBox_Data));
+    parser.SetPageContent(*page.text);
     bool line_up = parser.XBTHD_Data().CmOperational;
     WebOK = parser.XBTHD_Data().InternetAllowed;
     CodeSite.Send("CmOperational", line_up);

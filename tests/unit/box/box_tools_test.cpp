@@ -215,6 +215,79 @@ TEST(BoxTools, ALongerAnswerIsAbortedAsItArrivesAndTheFetchFails) {
     EXPECT_FALSE(reader.ReaderBusy);
 }
 
+// The page's bytes in UTF-16 with their byte-order mark.
+std::string Utf16Page(const std::string& ascii, bool little_endian) {
+    std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : ascii) bytes += little_endian ? std::string{c, '\0'} : std::string{'\0', c};
+    return bytes;
+}
+
+// Pages in another form than the box's: each is read where its form says
+// how, or gives the failure results (line and web down); the trace says
+// which. The page received is kept as it came.
+TEST(BoxTools, PagesInAnotherFormReadOrFailWithATraceLine) {
+    const std::string good = sim::DefaultBoxStatusPage(true, true);
+    std::string many_values;  // 100,000 value lines before the page's own
+    for (int i = 0; i < 100000; ++i) many_values += "sExtra" + std::to_string(i) + " = 'x';\n";
+    struct Case {
+        const char* what;
+        std::string page;
+        bool line, web;
+        const char* traced;  // "" for none of the form's lines
+    } cases[] = {
+        {"code page 1252, as the box sends", good, true, true, ""},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + good, true, true, "Page read as UTF-8"},
+        {"UTF-8 without mark: read as code page 1252", "<p>\xC3\xA9t\xC3\xA9</p>\n" + good, true, true, ""},
+        {"UTF-16 little-endian", Utf16Page(good, true), true, true, "Page read as UTF-16LE"},
+        {"UTF-16 big-endian", Utf16Page(good, false), true, true, "Page read as UTF-16BE"},
+        {"UTF-16 cut inside a character", Utf16Page(good, true) + "s", true, true, "Page read as UTF-16LE"},
+        {"UTF-16 without its mark", Utf16Page(good, true).substr(2), false, false,
+         "Error : Parsing HTML Data (NUL byte at offset 1)"},
+        {"a NUL byte", "<html>" + std::string(1, '\0') + good, false, false,
+         "Error : Parsing HTML Data (NUL byte at offset 6)"},
+        {"100,000 value lines first", many_values + good, true, true, ""},
+        {"100,000 blank lines, no value", std::string(100000, '\n'), false, false, "Error = Led Info vide"},
+    };
+    for (const Case& c : cases) {
+        SimWizard w;
+        TDM_BoxTools reader;
+        reader.HTMLBox_Data = c.page;
+        EXPECT_EQ(reader.CheckADSL(), c.line) << c.what;
+        EXPECT_EQ(reader.CheckWeb(), c.web) << c.what;
+        if (*c.traced) EXPECT_TRUE(Traced(w.trace, c.traced)) << c.what << "\n" << w.trace.Dump();
+        EXPECT_FALSE(Traced(w.trace, "Page read as") && !*c.traced) << c.what;
+        EXPECT_TRUE(reader.HTMLBox_Data == c.page) << c.what;
+    }
+}
+
+// The same through the fetch: a page of the world with a NUL byte, and one
+// of 100,000 lines (under the fetch's bound of bytes).
+TEST(BoxTools, FetchedBadPagesGiveTheReadersResults) {
+    const std::string good = sim::DefaultBoxStatusPage(true, true);
+    struct Case {
+        const char* what;
+        std::string page;
+        bool line;
+        const char* traced;
+    } cases[] = {
+        {"NUL byte", good.substr(0, 10) + std::string(1, '\0') + good.substr(10), false,
+         "Error : Parsing HTML Data (NUL byte at offset 10)"},
+        {"100,000 lines", std::string(100000, '\n') + good, true, ""},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json world;
+        world["box"]["status_page"] = c.page;
+        SimWizard w(world.dump());
+        TDM_BoxTools reader;
+        Fetch f = FetchOn(w, reader, true);
+        EXPECT_TRUE(f.got) << c.what << "\n" << w.trace.Dump();
+        EXPECT_EQ(f.line, c.line) << c.what;
+        EXPECT_EQ(f.web, c.line) << c.what;
+        EXPECT_TRUE(reader.HTMLBox_Data == c.page) << c.what;
+        if (*c.traced) EXPECT_TRUE(Traced(w.trace, c.traced)) << c.what << "\n" << w.trace.Dump();
+    }
+}
+
 TEST(BoxTools, DestroyedMidRequestNothingArrivesAfter) {
     SimWizard w(R"({"box": {"delay_ms": 2000}})");
     w.pc.box_link = [] { return true; };
