@@ -37,11 +37,15 @@ bool MachineKey::Open(const std::string& path, platform::RegAccess access, bool 
     return true;
 }
 
-std::optional<std::string> MachineKey::ReadMultiString(const std::string& name) {
+std::optional<std::string> MachineKey::ReadMultiString(const std::string& name, TraceChannel& trace) {
     if (key_ == 0) return std::nullopt;
     RegValue v;
     if (Reg().QueryValue(key_, name, &v) != platform::kErrorSuccess) return std::nullopt;
-    if (v.type != platform::RegType::MultiString) return std::nullopt;
+    if (v.type != platform::RegType::MultiString) {
+        trace.Warning("Registre : " + name + " n'est pas une liste de textes (type " +
+                      std::to_string(static_cast<std::uint32_t>(v.type)) + "), lue vide");
+        return std::nullopt;
+    }
     std::string text;
     for (std::size_t i = 0; i < v.strings.size() && text.size() <= kMaxValueText; ++i) {
         if (i > 0) text += '\0';
@@ -67,7 +71,8 @@ std::vector<std::string> MachineKey::ValueNames() {
     return names;
 }
 
-MachineValues::MachineValues(const std::string& path, shell::TAccess access) {
+MachineValues::MachineValues(TraceChannel& trace, const std::string& path, shell::TAccess access)
+    : trace_(trace), path_(path) {
     reg_.RootKey = shell::TRootKey::hkLocalMachine;
     reg_.Access = access;
     reg_.Key = path;
@@ -75,12 +80,23 @@ MachineValues::MachineValues(const std::string& path, shell::TAccess access) {
 
 bool MachineValues::Exists(const std::string& name) { return reg_.ValueExists(name); }
 
-std::string MachineValues::Text(const std::string& name) { return Bounded(shell::VariantToText(reg_.ReadValue(name))); }
+void MachineValues::WrongType(const std::string& name, const char* expected) {
+    trace_.Warning("Registre : " + path_ + "\\" + name + " n'est pas " + expected + ", lue vide");
+}
+
+std::string MachineValues::Text(const std::string& name) {
+    shell::Variant v = reg_.ReadValue(name);
+    if (auto* s = std::get_if<std::string>(&v)) return Bounded(std::move(*s));
+    // A number, or a type the helper gives as nothing (a list, bytes).
+    if (!std::holds_alternative<std::monostate>(v) || Exists(name)) WrongType(name, "un texte");
+    return {};
+}
 
 bool MachineValues::Flag(const std::string& name) {
     shell::Variant v = reg_.ReadValue(name);
     if (auto* i = std::get_if<std::int32_t>(&v)) return *i != 0;
     if (auto* s = std::get_if<std::string>(&v)) return SameText(Trim(*s), "True") || StrToIntDef(*s, 0) != 0;
+    if (Exists(name)) WrongType(name, "un nombre");
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/trace.h"
 #include "platform/registry.h"
 #include "shell/registry_enhanced.h"
 
@@ -29,10 +30,10 @@ public:
     bool Open(const std::string& path, platform::RegAccess access, bool create = false);
     bool IsOpen() const { return key_ != 0; }
     // The multi-string value as the store reads it: nothing when the value is
-    // missing, cannot be read or is of another type; otherwise its strings
-    // with their zero separators kept ("a\0b"), so that only a value holding
-    // one string reads as that string.
-    std::optional<std::string> ReadMultiString(const std::string& name);
+    // missing, cannot be read or is of another type (traced on `trace`);
+    // otherwise its strings with their zero separators kept ("a\0b"), so that
+    // only a value holding one string reads as that string.
+    std::optional<std::string> ReadMultiString(const std::string& name, TraceChannel& trace);
     // Writes `text` as a multi-string value of one string.
     bool WriteMultiString(const std::string& name, const std::string& text);
     std::vector<std::string> SubKeys();
@@ -44,19 +45,28 @@ private:
 
 // The values of one key through the registry helper (which opens and closes
 // the key on each call, creating it for a write).
+// A value of a type the reader does not take reads as missing, with one
+// warning on the store's trace.
 class MachineValues {
 public:
-    explicit MachineValues(const std::string& path, shell::TAccess access = shell::TAccess::kAllAccess);
+    MachineValues(TraceChannel& trace, const std::string& path, shell::TAccess access = shell::TAccess::kAllAccess);
     bool Exists(const std::string& name);
-    // The value as text ("" when missing), cut to kMaxValueText characters.
+    // A text value (REG_SZ, REG_EXPAND_SZ), cut to kMaxValueText characters;
+    // "" when missing or of another type.
     std::string Text(const std::string& name);
-    // A number or a text read as a Boolean: non-zero, "1" or "True".
+    // A number or a text read as a Boolean: non-zero, "1" or "True"; false
+    // when missing or of another type.
     bool Flag(const std::string& name);
     // False when the value could not be written.
     bool Write(const std::string& name, const shell::Variant& value);
     void Delete(const std::string& name);
 
 private:
+    // The warning for a value present but of a type the reader does not take.
+    void WrongType(const std::string& name, const char* expected);
+
+    TraceChannel& trace_;
+    std::string path_;
     shell::TRegistryEnhanced reg_;
 };
 

@@ -47,11 +47,11 @@ bool TIPConf::SetTCPIP_ConfigLan(std::size_t index) {
 
 void TIPConf::ReadAddressSettings(MachineKey& key, const std::string& path, TIPConfig& c) {
     // A multi-string address: missing, unreadable or empty reads "0.0.0.0".
-    auto address = [&key](const std::string& name) {
-        std::string text = key.ReadMultiString(name).value_or("");
+    auto address = [this, &key](const std::string& name) {
+        std::string text = key.ReadMultiString(name, trace_).value_or("");
         return text.empty() ? std::string("0.0.0.0") : text;
     };
-    MachineValues values(path);
+    MachineValues values(trace_, path);
     if (values.Flag("EnableDHCP")) {
         c.DHCP = true;
         c.IP = c.Mask = TIPOctets::Zero();

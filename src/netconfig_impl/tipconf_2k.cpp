@@ -19,7 +19,7 @@ void TIPConf::EnumNDIDevice2K() {
             const std::string key = std::string(keys::kNetworkCards) + "\\" + name;
             trace_.Send("Check : " + key);
             TNDI_DEVICE entry;
-            MachineValues card(key);
+            MachineValues card(trace_, key);
             if (card.Exists("Description")) {
                 entry.Description = card.Text("Description");
                 entry.Manufacturer.clear();
@@ -36,7 +36,7 @@ void TIPConf::EnumNDIDevice2K() {
         if (netopia.Open(keys::kNetopiaDevices, RegAccess::Read)) names = netopia.SubKeys();
         if (names.empty()) trace_.Send("None sub key for System\\CurrentControlSet\\Enum\\SW_Netopia\\NET_NET");
         for (const std::string& name : names) {
-            MachineValues device(std::string(keys::kNetopiaDevices) + "\\" + name, shell::TAccess::kRead);
+            MachineValues device(trace_, std::string(keys::kNetopiaDevices) + "\\" + name, shell::TAccess::kRead);
             if (UpperCase(device.Text("class")) != "NET") continue;
             TNDI_DEVICE entry;
             entry.USBNetopia = true;
@@ -45,7 +45,7 @@ void TIPConf::EnumNDIDevice2K() {
             entry.Description = device.Text("DeviceDesc");
             entry.Manufacturer = device.Text("Mfg");
             trace_.Send("Driver Netopia : " + driver);
-            MachineValues driver_class(std::string(keys::kDriverClass) + "\\" + driver, shell::TAccess::kRead);
+            MachineValues driver_class(trace_, std::string(keys::kDriverClass) + "\\" + driver, shell::TAccess::kRead);
             const std::string instance = driver_class.Text("NetCfgInstanceId");
             if (instance.empty()) {
                 trace_.Send("None NetCfgInstanceId");
@@ -69,7 +69,7 @@ void TIPConf::GetTCPIP_ConfigLan2K(TNDI_DEVICE& entry) {
         return;
     }
     ReadAddressSettings(key, path, c);
-    MachineValues values(path);
+    MachineValues values(trace_, path);
     if (!values.Exists("NameServer")) return;
     const std::string servers = values.Text("NameServer");
     if (servers.empty()) {
@@ -90,7 +90,7 @@ bool TIPConf::SetTCPIP_ConfigLan2K(const TNDI_DEVICE& entry) {
         trace_.Warning("Erreur Ouverture base de registre");
         return false;
     }
-    MachineValues values(path);
+    MachineValues values(trace_, path);
     // A write is made only while the ones before it were: a refused write
     // (the DHCP switch first) leaves the values after it as they were, and
     // the settings are not written.

@@ -23,9 +23,9 @@ std::vector<std::string> SubKeysOf(const std::string& path) {
 // The instance behind a binding ("MSTCP\0000"): the binding's number, then,
 // when the binding's key names a driver, the driver's number ("NetTrans\0002"
 // -> "0002"), else empty.
-std::string BoundInstance(const std::string& binding, const char* bindings_key) {
+std::string BoundInstance(TraceChannel& trace, const std::string& binding, const char* bindings_key) {
     const std::string number = AfterBackslash(binding);
-    MachineValues bound(std::string(bindings_key) + "\\" + number);
+    MachineValues bound(trace, std::string(bindings_key) + "\\" + number);
     if (!bound.Exists("Driver")) return {};
     return AfterBackslash(bound.Text("Driver"));
 }
@@ -33,7 +33,7 @@ std::string BoundInstance(const std::string& binding, const char* bindings_key) 
 }  // namespace
 
 bool TIPConf::Read9xDevice(const std::string& key, TNDI_DEVICE& entry, bool needs_net_class) {
-    MachineValues device(key);
+    MachineValues device(trace_, key);
     if (needs_net_class && !SameText(device.Text("class"), "NET")) return false;
     if (device.Exists("HardwareID")) entry.HardwareID = device.Text("HardwareID");
     entry.NetNum = AfterBackslash(device.Text("Driver"));
@@ -43,8 +43,8 @@ bool TIPConf::Read9xDevice(const std::string& key, TNDI_DEVICE& entry, bool need
     MachineKey bindings;
     if (!bindings.Open(key + "\\Bindings", RegAccess::Read)) return true;
     for (const std::string& binding : bindings.ValueNames()) {
-        if (ContainsText(binding, "MSTCP")) entry.NetTransNum = BoundInstance(binding, keys::kBindingMstcp9x);
-        else if (ContainsText(binding, "NETBEUI")) entry.NetBEUINum = BoundInstance(binding, keys::kBindingNetbeui9x);
+        if (ContainsText(binding, "MSTCP")) entry.NetTransNum = BoundInstance(trace_, binding, keys::kBindingMstcp9x);
+        else if (ContainsText(binding, "NETBEUI")) entry.NetBEUINum = BoundInstance(trace_, binding, keys::kBindingNetbeui9x);
     }
     return true;
 }
@@ -91,7 +91,7 @@ void TIPConf::EnumNDIDevice9x() {
     if (bUSBST530) {
         for (const std::string& name : SubKeysOf(keys::kEnumSt5309x)) {
             const std::string key = std::string(keys::kEnumSt5309x) + "\\" + name;
-            if (!SameText(MachineValues(key).Text("CRGuid"), keys::kSt530Guid)) {
+            if (!SameText(MachineValues(trace_, key).Text("CRGuid"), keys::kSt530Guid)) {
                 trace_.Send("Device : pas un ST530!");
                 continue;
             }
@@ -131,14 +131,14 @@ void TIPConf::EnumNDIDevice9x() {
 
 void TIPConf::GetTCPIP_ConfigLan9x(TNDI_DEVICE& entry) {
     TIPConfig& c = entry.IPConfig;
-    MachineValues settings(keys::NetTrans9x(entry.NetTransNum));
+    MachineValues settings(trace_, keys::NetTrans9x(entry.NetTransNum));
     c.IP = ParseIP(settings.Text("IPAddress"));
     c.DHCP = c.IP == TIPOctets::Zero();
     c.Mask = ParseIP(settings.Text("IPMask"));
     c.Gateway = settings.Exists("DefaultGateway") ? ParseIP(settings.Text("Defaultgateway")) : TIPOctets::Zero();
     settings.Write("NodeType", std::string("1"));
 
-    MachineValues names(keys::kNames9x);
+    MachineValues names(trace_, keys::kNames9x);
     if (names.Exists("EnableDNS")) {
         if (names.Text("EnableDNS") != "1") {
             c.DNSDyn = true;
@@ -161,7 +161,7 @@ void TIPConf::GetTCPIP_ConfigLan9x(TNDI_DEVICE& entry) {
 
 bool TIPConf::SetTCPIP_ConfigLan9x(const TNDI_DEVICE& entry) {
     const TIPConfig& c = entry.IPConfig;
-    MachineValues settings(keys::NetTrans9x(entry.NetTransNum));
+    MachineValues settings(trace_, keys::NetTrans9x(entry.NetTransNum));
     if (c.DHCP) {
         settings.Write("IPAddress", std::string("0.0.0.0"));
         settings.Write("IPMask", std::string("0.0.0.0"));
@@ -174,7 +174,7 @@ bool TIPConf::SetTCPIP_ConfigLan9x(const TNDI_DEVICE& entry) {
     else if (settings.Exists("Defaultgateway")) settings.Delete("Defaultgateway");
     settings.Write("NodeType", std::string("1"));
 
-    MachineValues names(keys::kNames9x);
+    MachineValues names(trace_, keys::kNames9x);
     if (c.DNSDyn) {
         names.Write("EnableDNS", std::string("0"));
         names.Write("NameServer", std::string());

@@ -16,7 +16,7 @@ void TIPConf::EnumNDIDeviceNT4() {
     if (cards.Open(keys::kNetworkCards, RegAccess::AllAccess)) names = cards.SubKeys();
     for (const std::string& name : names) {
         TNDI_DEVICE entry;
-        MachineValues card(std::string(keys::kNetworkCards) + "\\" + name);
+        MachineValues card(trace_, std::string(keys::kNetworkCards) + "\\" + name);
         if (card.Exists("Description")) {
             entry.Description = card.Text("Description");
             entry.Manufacturer = card.Text("Manufacturer");
@@ -39,7 +39,7 @@ void TIPConf::GetTCPIP_ConfigLanNT4(TNDI_DEVICE& entry) {
     } else {
         ReadAddressSettings(key, path, c);
     }
-    MachineValues names(keys::kNamesNT4);
+    MachineValues names(trace_, keys::kNamesNT4);
     c.HostName = names.Text("Hostname");
     c.Domain = names.Text("Domain");
     if (!names.Exists("NameServer")) {
@@ -65,7 +65,7 @@ bool TIPConf::SetTCPIP_ConfigLanNT4(const TNDI_DEVICE& entry) {
         MachineKey detect;
         if (detect.Open(keys::kLegacyNetDetect, RegAccess::AllAccess)) {
             trace_.Send("LEGACY_NETDETECT : Write StatusFlag = 8");
-            MachineValues values(keys::kLegacyNetDetect);
+            MachineValues values(trace_, keys::kLegacyNetDetect);
             values.Write("StatusFlags", std::int32_t{8});
             MachineKey control;
             control.Open(std::string(keys::kLegacyNetDetect) + "\\Control", RegAccess::AllAccess, true);
@@ -75,7 +75,7 @@ bool TIPConf::SetTCPIP_ConfigLanNT4(const TNDI_DEVICE& entry) {
         }
         MachineKey dhcp;
         if (dhcp.Open(keys::kDhcpService, RegAccess::AllAccess)) {
-            MachineValues(keys::kDhcpService).Write("Start", std::int32_t{2});
+            MachineValues(trace_, keys::kDhcpService).Write("Start", std::int32_t{2});
             trace_.Send("DHCP Service = Automatic Mode");
         } else {
             trace_.Warning("TCPIP_COnfig - Erreur ouverture registry DHCP");
@@ -88,7 +88,7 @@ bool TIPConf::SetTCPIP_ConfigLanNT4(const TNDI_DEVICE& entry) {
         trace_.Warning("TCPIP_COnfig - Erreur ouverture registry TCPIP");
         result = false;
     } else {
-        MachineValues values(path);
+        MachineValues values(trace_, path);
         if (c.DHCP) {
             values.Write("EnableDHCP", std::int32_t{1});
             key.WriteMultiString("IPAddress", "0.0.0.0");
@@ -102,7 +102,7 @@ bool TIPConf::SetTCPIP_ConfigLanNT4(const TNDI_DEVICE& entry) {
         const std::string gateway = IPToRegText(c.Gateway);
         key.WriteMultiString("Defaultgateway", gateway == "0.0.0.0" ? std::string() : gateway);
     }
-    MachineValues names(keys::kNamesNT4);
+    MachineValues names(trace_, keys::kNamesNT4);
     names.Write("Hostname", c.HostName);
     names.Write("Domain", c.Domain);
     if (c.DNSDyn) {

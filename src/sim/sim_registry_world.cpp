@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
+#include "platform/reg_bytes.h"
 #include "sim/world_reader.h"
 
 using nlohmann::json;
@@ -54,10 +55,10 @@ RegValue ReadRegValue(const json& v, const std::string& path) {
         return RegValue::DWord(static_cast<std::uint32_t>(ReadNumber(value, value_path, 0, kWorldMaxUint32)));
     if (type == "multi") return RegValue::Multi(ReadTexts(value, value_path));
     if (type == "binary") return RegValue::Binary(HexBytes(ReadText(value, value_path), value_path));
-    RegValue r;
-    r.type = static_cast<RegType>(o.RequiredNumber("raw_type", 0, kWorldMaxUint32));
-    r.bytes = HexBytes(ReadText(value, value_path), value_path);
-    return r;
+    // The bytes as the system stores them: a reader gets them as the real
+    // registry hands them out (an unterminated multi-string, a short DWORD).
+    return platform::RegValueFromBytes(static_cast<RegType>(o.RequiredNumber("raw_type", 0, kWorldMaxUint32)),
+                                       HexBytes(ReadText(value, value_path), value_path));
 }
 
 }  // namespace

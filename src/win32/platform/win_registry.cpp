@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/reg_bytes.h"
 #include "win32/platform/wide_text.h"
 
 namespace wiz::win32 {
@@ -45,30 +46,6 @@ REGSAM ViewFlag(RegView view) {
 }
 
 HKEY H(RegKey key) { return reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(key)); }
-
-// Wide characters of a string value, up to its first NUL.
-std::wstring WideChars(const std::vector<BYTE>& data) {
-    std::wstring w(data.size() / sizeof(wchar_t), L'\0');
-    if (!w.empty()) std::memcpy(w.data(), data.data(), w.size() * sizeof(wchar_t));
-    std::size_t nul = w.find(L'\0');
-    if (nul != std::wstring::npos) w.resize(nul);
-    return w;
-}
-
-std::vector<std::string> MultiStrings(const std::vector<BYTE>& data) {
-    std::wstring w(data.size() / sizeof(wchar_t), L'\0');
-    if (!w.empty()) std::memcpy(w.data(), data.data(), w.size() * sizeof(wchar_t));
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < w.size()) {
-        std::size_t nul = w.find(L'\0', at);
-        if (nul == std::wstring::npos) nul = w.size();
-        if (nul == at) break;  // the empty string ends the list
-        out.push_back(Utf8(std::wstring_view(w).substr(at, nul - at)));
-        at = nul + 1;
-    }
-    return out;
-}
 
 std::vector<BYTE> WideBytes(const std::wstring& w) {
     std::vector<BYTE> b((w.size() + 1) * sizeof(wchar_t), 0);
@@ -134,19 +111,7 @@ WinError WinRegistry::QueryValue(RegKey key, const std::string& name, RegValue* 
     }
     if (e != ERROR_SUCCESS) return static_cast<WinError>(e);
 
-    RegValue v;
-    v.type = static_cast<RegType>(type);
-    switch (type) {
-        case REG_SZ:
-        case REG_EXPAND_SZ: v.text = Utf8(WideChars(data)); break;
-        case REG_MULTI_SZ: v.strings = MultiStrings(data); break;
-        case REG_DWORD:
-            for (std::size_t i = 0; i < 4 && i < data.size(); ++i)
-                v.dword |= static_cast<std::uint32_t>(data[i]) << (8 * i);
-            break;
-        default: v.bytes.assign(data.begin(), data.end()); break;
-    }
-    *value = std::move(v);
+    *value = RegValueFromBytes(static_cast<RegType>(type), std::vector<std::uint8_t>(data.begin(), data.end()));
     return kErrorSuccess;
 }
 

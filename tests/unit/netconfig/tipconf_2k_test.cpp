@@ -2,6 +2,9 @@
 // registry: the card list, Netopia modems, reading and writing an interface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/reg_bytes.h"
 #include "unit/netconfig/tcpip_fixture.h"
 
 namespace wiz::test {
@@ -186,6 +189,102 @@ TEST_F(TcpIpStore, ReadsAnInterfaceKey) {
         pc.registry.DeleteKey(key, kGuid);
         pc.registry.CloseKey(key);
     }
+}
+
+// Some warning of the store holds the text.
+bool Warned(const MemoryTraceSink& sink, const std::string& text) {
+    return std::any_of(sink.lines.begin(), sink.lines.end(), [&](const TraceLine& l) {
+        return l.kind == TraceKind::Warning && l.text.find(text) != std::string::npos;
+    });
+}
+
+// The bytes of a multi-string as the system stores them (UTF-16), with no
+// terminator: what a careless tool leaves.
+std::vector<std::uint8_t> Utf16Bytes(const std::string& ascii) {
+    std::vector<std::uint8_t> bytes;
+    for (char c : ascii) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
+    return bytes;
+}
+
+// Values of a type the store does not expect read as missing or empty, with
+// a warning naming the value; nothing else is read from them, and reading
+// writes nothing.
+TEST_F(TcpIpStore, ValuesOfTheWrongTypeReadAsEmptyWithAWarning) {
+    const TIPOctets zero = TIPOctets::Zero();
+    const TIPOctets gw = Ip("192", "168", "1", "1");
+    const platform::RegValue bytes = platform::RegValue::Binary({192, 168, 1, 10});
+    struct Case {
+        ReadCase read;
+        const char* warning;  // "" for none
+    } cases[] = {
+        {{"a number for the address",
+          {{"EnableDHCP", Number(0)}, {"IPAddress", Number(0x0A01A8C0)}, {"DefaultGateway", Multi({"192.168.1.1"})}},
+          Config(false, zero, zero, gw, false, zero, zero, "", "")},
+         "IPAddress n'est pas une liste de textes (type 4), lue vide"},
+        {{"a text for the mask",
+          {{"EnableDHCP", Number(0)}, {"SubNetMask", Text("255.255.255.0")}},
+          Config(false, zero, zero, zero, false, zero, zero, "", "")},
+         "SubNetMask n'est pas une liste de textes (type 1), lue vide"},
+        {{"bytes for the gateway", {{"EnableDHCP", Number(1)}, {"DefaultGateway", bytes}},
+          Config(true, zero, zero, zero, false, zero, zero, "", "")},
+         "defaultgateway n'est pas une liste de textes (type 3), lue vide"},
+        {{"an empty multi-string", {{"EnableDHCP", Number(0)}, {"IPAddress", Multi({})}},
+          Config(false, zero, zero, zero, false, zero, zero, "", "")},
+         ""},
+        {{"an unterminated multi-string reads as the system gives it",
+          {{"EnableDHCP", Number(0)},
+           {"DefaultGateway", platform::RegValueFromBytes(platform::RegType::MultiString, Utf16Bytes("192.168.1.1"))}},
+          Config(false, zero, zero, gw, false, zero, zero, "", "")},
+         ""},
+        {{"a multi-string with an empty first string", {{"EnableDHCP", Number(0)}, {"IPAddress", Multi({"", "10.0.0.1"})}},
+          Config(false, zero, zero, zero, false, zero, zero, "", "")},
+         ""},
+        {{"a list for the DHCP switch", {{"EnableDHCP", Multi({"1"})}, {"IPAddress", Multi({"10.0.0.1"})}},
+          Config(false, Ip("10", "0", "0", "1"), zero, zero, false, zero, zero, "", "")},
+         "EnableDHCP n'est pas un nombre, lue vide"},
+        {{"a number for the name servers", {{"EnableDHCP", Number(1)}, {"NameServer", Number(0x01010101)}},
+          Config(true, zero, zero, zero, true, zero, zero, "", "")},
+         "NameServer n'est pas un texte, lue vide"},
+        {{"a list for the host name",
+          {{"EnableDHCP", Number(1)}, {"NameServer", Text("1.1.1.1")}, {"Hostname", Multi({"pc", "autre"})}},
+          Config(true, zero, zero, zero, false, Ip("1", "1", "1", "1"), zero, "", "")},
+         "Hostname n'est pas un texte, lue vide"},
+    };
+    std::vector<std::string> changes;
+    Connection watch = pc.registry.OnChange.Connect([&](const sim::SimRegistry::Change& c) { changes.push_back(c.key); });
+    for (const Case& c : cases) {
+        pc.registry.Seed(Iface(), "", {});
+        for (const auto& [name, value] : c.read.values) Seed(Iface(), name, value);
+        trace.lines.clear();
+        changes.clear();
+        TNDI_DEVICE e = EntryOf(kGuid);
+        e.IPConfig.DNS1 = e.IPConfig.DNS2 = zero;  // what a key without "NameServer" leaves
+        store.GetTCPIP_ConfigLan(e);
+        ExpectConfig(e.IPConfig, c.read.expected, c.read.what);
+        if (*c.warning) EXPECT_TRUE(Warned(trace, c.warning)) << c.read.what << "\n" << trace.Dump();
+        else EXPECT_FALSE(Warned(trace, "Registre :")) << c.read.what << "\n" << trace.Dump();
+        EXPECT_TRUE(changes.empty()) << c.read.what << ": the registry was written";
+        platform::RegKey key;
+        ASSERT_EQ(pc.registry.OpenKey(platform::Hive::LocalMachine,
+                                      "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces",
+                                      platform::RegAccess::AllAccess, false, &key),
+                  0u);
+        pc.registry.DeleteKey(key, kGuid);
+        pc.registry.CloseKey(key);
+    }
+}
+
+// A card whose description is of another type has none: the matcher
+// passes over it.
+TEST_F(TcpIpStore, ACardDescriptionOfAnotherTypeIsNoDescription) {
+    Seed(std::string(kCards) + "1", "Description", Number(42));
+    Seed(std::string(kCards) + "1", "ServiceName", Multi({kGuid}));
+    ASSERT_TRUE(store.EnumNDIDevice());
+    ASSERT_EQ(store.Devices.size(), 1u);
+    EXPECT_EQ(store.Devices[0].Description, "");
+    EXPECT_EQ(store.Devices[0].W2K.ServiceName, "");
+    EXPECT_TRUE(Warned(trace, "NetworkCards\\1\\Description n'est pas un texte, lue vide")) << trace.Dump();
+    EXPECT_TRUE(Warned(trace, "NetworkCards\\1\\ServiceName n'est pas un texte, lue vide")) << trace.Dump();
 }
 
 TEST_F(TcpIpStore, AMissingInterfaceKeyReadsAsNoAddressAndIsNeitherCreatedNorWritten) {

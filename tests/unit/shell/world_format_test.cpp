@@ -167,5 +167,43 @@ TEST(WorldFormat, RangeEdgesAndCommentsLoad) {
     EXPECT_EQ(pc.radio.LanOf("a")->dhcp.delay_ms, 2147483647u);
 }
 
+// Raw values of the text, list and number types read as the system hands
+// their stored bytes out: an unterminated list keeps its last string, an
+// empty one has none, a text stops at its first NUL, a short number is
+// padded with zeros, half a character is dropped.
+TEST(WorldFormat, RawValuesReadAsTheSystemDecodesTheirBytes) {
+    sim::SimPc pc;
+    pc.LoadWorld(R"({"registry": {"HKLM\\X": {
+      "unterminated": {"type": "raw", "raw_type": 7, "value": "31 00 00 00 32 00 33 00"},
+      "empty": {"type": "raw", "raw_type": 7, "value": ""},
+      "ended": {"type": "raw", "raw_type": 7, "value": "31 00 00 00 00 00 32 00 00 00"},
+      "odd": {"type": "raw", "raw_type": 7, "value": "31 00 32"},
+      "text": {"type": "raw", "raw_type": 1, "value": "41 00 00 00 42 00"},
+      "short": {"type": "raw", "raw_type": 4, "value": "01 02"},
+      "other": {"type": "raw", "raw_type": 11, "value": "01 02"}}}})");
+    struct Case {
+        const char* name;
+        platform::RegValue expected;
+    } cases[] = {
+        {"unterminated", platform::RegValue::Multi({"1", "23"})},
+        {"empty", platform::RegValue::Multi({})},
+        {"ended", platform::RegValue::Multi({"1"})},
+        {"odd", platform::RegValue::Multi({"1"})},
+        {"text", platform::RegValue::String("A")},
+        {"short", platform::RegValue::DWord(0x0201)},
+        {"other", [] {
+             platform::RegValue v;
+             v.type = platform::RegType::QWord;
+             v.bytes = {1, 2};
+             return v;
+         }()},
+    };
+    for (const Case& c : cases) {
+        platform::RegValue v;
+        ASSERT_TRUE(pc.registry.Get("HKLM\\X", c.name, &v)) << c.name;
+        EXPECT_EQ(v, c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace wiz::test
