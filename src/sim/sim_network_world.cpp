@@ -42,7 +42,7 @@ std::string ReadSubnet(const WorldObject& f, const std::string& fallback) {
 
 WorldObject BoxObject(const WorldObject& world) {
     return world.Object("box", {"line", "internet", "host", "status_page", "delay_ms", "http_status", "address", "up",
-                                "ping", "telnet_port", "telnet_banner"});
+                                "ping", "telnet_port", "telnet_banner", "telnet_repeat_ms"});
 }
 
 void LoadBoxNetworkWorld(const WorldObject& world, SimNetwork& network) {
@@ -55,6 +55,8 @@ void LoadBoxNetworkWorld(const WorldObject& world, SimNetwork& network) {
     if (banner.size() > kMaxTelnetBannerBytes)
         throw WorldError(box.Key("telnet_banner") + " is longer than " + std::to_string(kMaxTelnetBannerBytes) +
                          " bytes");
+    const auto repeat_ms = static_cast<std::uint32_t>(box.Number("telnet_repeat_ms", 0, 0, 60000));
+    if (repeat_ms != 0 && banner.empty()) throw WorldError(box.Key("telnet_repeat_ms") + " needs a telnet_banner");
     for (Lan& lan : network.lans) {
         for (NetHost& host : lan.hosts) {
             if (host.name != kBoxHostName) continue;
@@ -67,6 +69,7 @@ void LoadBoxNetworkWorld(const WorldObject& world, SimNetwork& network) {
             host.answers_ping = ping;
             host.telnet_port = telnet_port;
             host.telnet_banner = banner;
+            host.telnet_repeat_ms = repeat_ms;
             lan.dhcp.gateway = host.address;
         }
     }

@@ -15,15 +15,15 @@ class SimConnection : public TcpConnection {
 public:
     SimConnection(EventLoop& loop, TcpObserver* observer) : loop_(loop), observer_(observer) {}
 
-    // The attempt succeeds after `ms`; `banner` follows in segments.
-    void ConnectAfter(std::uint32_t ms, std::string banner) {
-        timer_.Start(loop_, ms, false, [this, banner = std::move(banner)] {
+    // The attempt succeeds after `ms`; `banner` follows in segments, and
+    // again every `repeat_ms` while the connection lasts when that is not 0.
+    void ConnectAfter(std::uint32_t ms, std::string banner, std::uint32_t repeat_ms) {
+        banner_ = std::move(banner);
+        timer_.Start(loop_, ms, false, [this, repeat_ms] {
             connected_ = true;
             // Posted first: the observer may close or destroy the connection in OnConnected.
-            for (std::size_t at = 0; at < banner.size(); at += SimTcpClient::kSegmentBytes)
-                events_.Post(loop_, [this, piece = banner.substr(at, SimTcpClient::kSegmentBytes)] {
-                    observer_->OnData(piece);
-                });
+            SendBanner();
+            if (repeat_ms != 0) repeat_.Start(loop_, repeat_ms, true, [this] { SendBanner(); });
             observer_->OnConnected();
         });
     }
@@ -37,12 +37,19 @@ public:
         ended_ = true;
         connected_ = false;
         timer_.Stop();
+        repeat_.Stop();
         events_.Revoke();  // the banner still on its way
         events_.Post(loop_, [this] { observer_->OnClosed(kErrorSuccess); });
     }
     bool Connected() const override { return connected_; }
 
 private:
+    void SendBanner() {
+        for (std::size_t at = 0; at < banner_.size(); at += SimTcpClient::kSegmentBytes)
+            events_.Post(loop_, [this, piece = banner_.substr(at, SimTcpClient::kSegmentBytes)] {
+                observer_->OnData(piece);
+            });
+    }
     void End(WinError error) {
         ended_ = true;
         connected_ = false;
@@ -53,7 +60,9 @@ private:
     TcpObserver* observer_;
     bool connected_ = false;
     bool ended_ = false;
+    std::string banner_;
     ScopedTimer timer_;
+    ScopedTimer repeat_;  // the endless banner's turns
     LoopToken events_;
 };
 
@@ -81,7 +90,7 @@ WinError SimTcpClient::Connect(const std::string& address, std::uint16_t port, T
     } else if (injected) {
         made->FailAfter(kConnectMs, injected);
     } else {
-        made->ConnectAfter(kConnectMs, host->telnet_banner);
+        made->ConnectAfter(kConnectMs, host->telnet_banner, host->telnet_repeat_ms);
     }
     *connection = std::move(made);
     return kErrorSuccess;

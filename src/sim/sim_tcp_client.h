@@ -3,7 +3,9 @@
 // the network is like when Connect is called decides the attempt:
 // - a host that some interface of the PC reaches on its LAN, whose Telnet
 //   port is the port asked: OnConnected after kConnectMs, then the host's
-//   Telnet banner as OnData events of at most kSegmentBytes each;
+//   Telnet banner as OnData events of at most kSegmentBytes each (again
+//   every telnet_repeat_ms while connected, when the host has one: an
+//   endless banner);
 // - a host reached whose port is closed, or the PC itself (one of its own
 //   addresses, 127.x.y.z: it runs no server): OnClosed(kWsaConnectionRefused)
 //   after kRefusedMs (Windows tries three times, half a second apart, when

@@ -199,6 +199,64 @@ TEST_F(TelnetEngine, AnOversizedBannerIsCutToItsBound) {
     EXPECT_EQ(engine.AllScript, std::string(kMaxTelnetAnswer, 'x') + Banner(kBox, kOk));
 }
 
+// Peers that misbehave: one whose banner never ends (sent again every
+// millisecond), one that accepts and never says a word, one that never
+// accepts. Each test ends within its bound; the transcript keeps at most
+// kMaxTelnetAnswer characters of what the peer sent, and nothing arrives
+// once the connection is closed.
+struct BadPeerCase {
+    const char* what;
+    std::string world;
+    bool dropping, keep_open;
+    int result;
+    std::uint64_t max_ms;
+    bool peer_text_bounded;  // the peer's text reaches kMaxTelnetAnswer and stays there
+};
+
+class TelnetBadPeers : public TelnetEngine, public ::testing::WithParamInterface<BadPeerCase> {};
+
+TEST_P(TelnetBadPeers, EndInTheirBoundsWithABoundedTranscript) {
+    const BadPeerCase& c = GetParam();
+    Load(c.world, c.dropping);
+    auto engine = std::make_unique<TTelnetFTPScenar>();
+    Run run = Test(*engine, kBox, c.keep_open);
+    EXPECT_EQ(run.result, c.result) << trace.Dump();
+    EXPECT_LE(run.ms, c.max_ms);
+    const std::size_t after_test = engine->AllScript.size();
+    pc.VirtualLoop()->AdvanceBy(60000);  // 60,000 more turns of an endless banner
+    const std::string banner = Banner(kBox, c.result == kTelnetServer ? kOk : kNoServer);
+    std::string peer = engine->AllScript;
+    const std::size_t at = peer.find(banner);
+    ASSERT_NE(at, std::string::npos) << peer.substr(0, 200);
+    peer.erase(at, banner.size());
+    if (c.peer_text_bounded) {
+        std::string repeated;
+        while (repeated.size() < kMaxTelnetAnswer) repeated += "login: ";
+        EXPECT_TRUE(peer == repeated.substr(0, kMaxTelnetAnswer)) << peer.size() << " characters of the peer";
+    } else {
+        // Closed (or silent): nothing came after the test.
+        EXPECT_EQ(engine->AllScript.size(), after_test);
+        EXPECT_LE(peer.size(), 7u * 2);  // at most what came with the opening
+    }
+    // The engine's end closes the connection: the endless banner stops, and
+    // nothing of it is left on the loop.
+    engine.reset();
+    EXPECT_EQ(pc.VirtualLoop()->PendingCount(), 0u) << trace.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, TelnetBadPeers,
+    ::testing::Values(
+        BadPeerCase{"endless banner, closed after the test",
+                    BoxWorld(R"({"telnet_banner": "login: ", "telnet_repeat_ms": 1})"), false, false, kTelnetServer, 50,
+                    false},
+        BadPeerCase{"endless banner, kept open", BoxWorld(R"({"telnet_banner": "login: ", "telnet_repeat_ms": 1})"),
+                    false, true, kTelnetServer, 50, true},
+        BadPeerCase{"silent server, kept open", BoxWorld(R"({"telnet_banner": ""})"), false, true, kTelnetServer, 50,
+                    false},
+        BadPeerCase{"server that never accepts", BoxWorld(), true, false, kNoTelnetServer, 10000, false}),
+    [](const auto& info) { return ParamName(info.param.what); });
+
 struct DialCase {
     const char* what;
     std::string os;

@@ -105,6 +105,8 @@ TEST(WorldFormat, MistakesAreReportedAsWorldErrorsNamingTheValue) {
         {R"({"web": [{"host": "a.example", "delay_ms": "100"}]})", "web[0].delay_ms must be a whole number"},
         {R"({"registry": {"HKLM\\X": {"v": {"type": "string", "value": "a", "raw_type": 3}}}})",
          "registry[\"HKLM\\X\"][\"v\"].raw_type belongs to a value of type raw"},
+        {R"({"box": {"telnet_banner": "", "telnet_repeat_ms": 5}})", "box.telnet_repeat_ms needs a telnet_banner"},
+        {R"({"box": {"telnet_repeat_ms": 60001}})", "box.telnet_repeat_ms must be a whole number from 0 to 60000"},
         // Numbers out of their field's range.
         {R"({"os": {"build": 1e99}})", "os.build must be a whole number from 0 to 4294967295"},
         {R"({"os": {"build": 4294967296}})", "os.build must be a whole number from 0 to 4294967295"},
