@@ -101,6 +101,10 @@ void TDM_BoxTools::RequestDone(const platform::HttpOutcome& outcome) {
     if (!LastGetOK)
         CodeSite.Error("HTTP RequestDone Error = " + std::to_string(outcome.error) +
                        ". Status = " + std::to_string(outcome.status));
+    // An answer that is no page (an error, a redirect, which is never
+    // followed): read as it is, its status said.
+    else if (outcome.status < 200 || outcome.status > 299)
+        CodeSite.Warning("HTTP Status = " + std::to_string(outcome.status));
 }
 
 bool TDM_BoxTools::CheckADSL() {

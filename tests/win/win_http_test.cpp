@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -33,11 +34,17 @@ const std::string& PageBody() {
 }
 constexpr char kAbsentBody[] = "pas de page ici";
 constexpr int kHalfSent = 1000;  // of a body announced as 100000 bytes
+constexpr std::size_t kDeclared = 300;  // the length /longer announces (it sends twice as much)
 
 // Serves one connection at a time on 127.0.0.1:
 //   /absent  404 with a short body
 //   /silent  reads the request, answers nothing, waits for the client to go
 //   /half    headers and kHalfSent bytes of the body, then waits likewise
+//   /cut     headers announcing 100000 bytes, kHalfSent of them, then closes
+//   /longer  headers announcing kDeclared bytes, twice as many, then closes
+//   /chunked PageBody() in chunks of 1000 bytes
+//   /redirect       302 to /page on the same server
+//   /redirect-away  302 to RedirectAway(), another server
 //   other    200 with PageBody()
 // Every wait is bounded; the thread ends when the server goes.
 class LoopbackServer {
@@ -81,6 +88,12 @@ public:
         std::vector<std::string> r = requests_;
         LeaveCriticalSection(&lock_);
         return r;
+    }
+    // Where /redirect-away sends the client.
+    void SetRedirectAway(const std::string& url) {
+        EnterCriticalSection(&lock_);
+        redirect_away_ = url;
+        LeaveCriticalSection(&lock_);
     }
     // Connections of /silent and /half whose client closed them.
     int ClientsGone() {
@@ -129,6 +142,40 @@ private:
                              std::string(kHalfSent, 'x'));
             return WaitForClientToGo(client);
         }
+        if (path == "/cut") {
+            Send(client, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nContent-Type: text/plain\r\n\r\n" +
+                             std::string(kHalfSent, 'x'));
+            return;  // closed by the caller
+        }
+        if (path == "/longer") {
+            Send(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kDeclared) +
+                             "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + PageBody().substr(0, 2 * kDeclared));
+            shutdown(client, SD_SEND);
+            return;
+        }
+        if (path == "/chunked") {
+            std::string bytes = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Type: text/plain\r\n"
+                                "Connection: close\r\n\r\n";
+            for (std::size_t at = 0; at < PageBody().size(); at += 1000) {
+                std::string chunk = PageBody().substr(at, 1000);
+                char size[16];
+                std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+                bytes += size + chunk + "\r\n";
+            }
+            bytes += "0\r\n\r\n";
+            Send(client, bytes);
+            shutdown(client, SD_SEND);
+            return;
+        }
+        if (path == "/redirect" || path == "/redirect-away") {
+            EnterCriticalSection(&lock_);
+            std::string to = path == "/redirect" ? "/page" : redirect_away_;
+            LeaveCriticalSection(&lock_);
+            Send(client, "HTTP/1.1 302 Found\r\nLocation: " + to +
+                             "\r\nContent-Type: text/plain\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved");
+            shutdown(client, SD_SEND);
+            return;
+        }
         if (path == "/absent") Send(client, Response("404 Not Found", kAbsentBody));
         else Send(client, Response("200 OK", PageBody()));
         shutdown(client, SD_SEND);
@@ -164,6 +211,7 @@ private:
     HANDLE thread_ = nullptr;
     CRITICAL_SECTION lock_;
     std::vector<std::string> requests_;
+    std::string redirect_away_;
     int clients_gone_ = 0;
 };
 
@@ -273,6 +321,48 @@ TEST_F(WinHttpTest, OutcomesComeThroughTheLoopInOrder) {
         Pump(100);  // nothing after the session's end
         EXPECT_EQ(seen.events, c.events);
     }
+}
+
+// Answers that bend the protocol. A redirect is never followed, to the same
+// server or another: the 3xx answer is the outcome (the box's page is at one
+// address; a page from elsewhere is no status page). A chunked body is read
+// whole. A body longer than its Content-Length is read to that length only. A
+// connection closed before the announced length is a failure, never a
+// complete answer. (A chunked body cut before its last chunk is not told
+// apart: WinHTTP under Wine reports it as an ordinary end.)
+TEST_F(WinHttpTest, AnswersThatBendTheProtocol) {
+    LoopbackServer elsewhere;
+    ASSERT_TRUE(elsewhere.Ready());
+    server_.SetRedirectAway(elsewhere.Url("/page"));
+    const std::vector<std::string> whole = {"begin 200 OK", "data", "end", "done 0 200", "closed"};
+    const std::vector<std::string> moved = {"begin 302 Found", "data", "end", "done 0 302", "closed"};
+    const std::vector<std::string> cut = {"begin 200 OK", "data", "done 12030 200", "closed"};
+    struct Case {
+        const char* name;
+        std::string path;
+        std::vector<std::string> events;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"redirect on the same server", "/redirect", moved, "moved"},
+        {"redirect to another server", "/redirect-away", moved, "moved"},
+        {"chunked body", "/chunked", whole, PageBody()},
+        {"body longer than declared", "/longer", whole, PageBody().substr(0, kDeclared)},
+        {"closed inside the body", "/cut", cut, std::string(kHalfSent, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder seen;
+        std::unique_ptr<HttpTransfer> transfer;
+        const std::size_t requests_before = server_.Requests().size();
+        ASSERT_EQ(ThePc().http->Get(Request(server_.Url(c.path), 5000), &seen, &transfer), kErrorSuccess);
+        EXPECT_TRUE(PumpUntil([&] { return seen.closed; }));
+        EXPECT_EQ(seen.events, c.events);
+        EXPECT_TRUE(seen.body == c.body) << seen.body.size() << " bytes of " << c.body.size();
+        EXPECT_EQ(server_.Requests().size(), requests_before + 1);  // one request, none to follow a redirect
+        std::printf("[ timing ] %s: outcome after %lu ms\n", c.name, static_cast<unsigned long>(seen.done_after));
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
 }
 
 TEST_F(WinHttpTest, RequestCarriesTheAgentTypesLanguageAndConnection) {

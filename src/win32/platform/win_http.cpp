@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     bool outcome_delivered_ = false;  // OnRequestDone has been called
     int status_ = 0;
     std::string reason_;
+    // The body's length as the headers announce it, when they do, and the
+    // bytes of it received: an answer that ends short of it was cut.
+    std::optional<std::uint64_t> declared_;
+    std::uint64_t received_ = 0;
     std::vector<char> piece_ = std::vector<char>(kPieceBytes);  // WinHTTP reads into it
 
     // A report of WinHTTP, on the loop.
@@ -134,12 +139,22 @@ void Core::OnHeaders() {
                             WINHTTP_HEADER_NAME_BY_INDEX, &code, &size, WINHTTP_NO_HEADER_INDEX))
         status_ = static_cast<int>(code);
     reason_ = StatusText();
+    DWORD length = 0;
+    size = sizeof length;
+    // (Answers that carry no body whatever they announce: 1xx, 204, 304.)
+    const bool bodyless = status_ < 200 || status_ == 204 || status_ == 304;
+    if (!bodyless && WinHttpQueryHeaders(request_, WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
+                                         WINHTTP_HEADER_NAME_BY_INDEX, &length, &size, WINHTTP_NO_HEADER_INDEX))
+        declared_ = length;
     observer_->OnDocBegin(status_, reason_);
     if (Gone()) return;  // aborted or destroyed by the observer
     AskForMore();
 }
 
 void Core::AskForMore() {
+    // Bytes past the announced length are no part of the answer (Wine's
+    // WinHTTP hands them out): the document ends at its length.
+    if (declared_ && received_ >= *declared_) return EndOfDocument();
     if (!WinHttpQueryDataAvailable(request_, nullptr)) Finish(Failure(kHttpConnectionError));
 }
 
@@ -150,12 +165,17 @@ void Core::Read(DWORD available) {
 
 void Core::OnPiece(DWORD bytes) {
     bytes = std::min<DWORD>(bytes, static_cast<DWORD>(piece_.size()));
+    if (declared_) bytes = static_cast<DWORD>(std::min<std::uint64_t>(bytes, *declared_ - received_));
+    received_ += bytes;
     observer_->OnData(std::string_view(piece_.data(), bytes));
     if (Gone()) return;
     AskForMore();
 }
 
 void Core::EndOfDocument() {
+    // The connection closed before the announced length: a cut answer is no
+    // document (WinHTTP reports it as an ordinary end).
+    if (declared_ && received_ < *declared_) return Finish(kHttpConnectionError);
     observer_->OnDocEnd();
     if (Gone()) return;
     Finish(kErrorSuccess);
@@ -284,6 +304,11 @@ WinError WinHttp::Get(const HttpRequest& request, HttpObserver* observer, std::u
                                         types.empty() ? WINHTTP_DEFAULT_ACCEPT_TYPES : type_list.data(),
                                         parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
     if (!core->request_) return fail(kHttpConnectionError);
+    // A redirect is not followed, to the same server or another: the answer
+    // reported is the one asked for (its 3xx status and body).
+    DWORD no_redirects = WINHTTP_DISABLE_REDIRECTS;
+    if (!WinHttpSetOption(core->request_, WINHTTP_OPTION_DISABLE_FEATURE, &no_redirects, sizeof no_redirects))
+        return fail(kHttpConnectionError);
     // The wait for the answer's headers has a bound of its own (90 s unless
     // set); where it is not known the loop's timer still holds.
     if (phase != 0) {
