@@ -85,6 +85,47 @@ TEST_F(WinRegistryTest, TextsAreStoredAsUtf16WithTheirTerminators) {
     EXPECT_EQ(RawValue("Nombre", &type), (std::vector<BYTE>{4, 3, 2, 1}));
 }
 
+// Values another program wrote carelessly, stored byte for byte: each reads
+// as its type says, never past its bytes (the simulated registry's raw
+// values read the same, platform/reg_bytes.h).
+TEST_F(WinRegistryTest, MalformedValuesReadWithinTheirBytes) {
+    auto bytes = [](std::initializer_list<int> list) {
+        std::vector<BYTE> b;
+        for (int x : list) b.push_back(static_cast<BYTE>(x));
+        return b;
+    };
+    const struct {
+        const char* name;
+        DWORD type;
+        std::vector<BYTE> stored;
+        RegValue expected;
+    } cases[] = {
+        {"ListeSansFin", REG_MULTI_SZ, bytes({'1', 0, 0, 0, '2', 0, '3', 0}), RegValue::Multi({"1", "23"})},
+        {"ListeVide", REG_MULTI_SZ, {}, RegValue::Multi({})},
+        {"ListeImpaire", REG_MULTI_SZ, bytes({'1', 0, '2'}), RegValue::Multi({"1"})},
+        {"TexteSansFin", REG_SZ, bytes({'A', 0, 'B', 0}), RegValue::String("AB")},
+        {"TexteCoupe", REG_SZ, bytes({'A', 0, 0, 0, 'B', 0}), RegValue::String("A")},
+        {"NombreCourt", REG_DWORD, bytes({1, 2}), RegValue::DWord(0x0201)},
+    };
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Wide(scratch.Path()).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &h, nullptr),
+              ERROR_SUCCESS);
+    for (const auto& c : cases)
+        ASSERT_EQ(RegSetValueExW(h, Wide(c.name).c_str(), 0, c.type, c.stored.empty() ? nullptr : c.stored.data(),
+                                 static_cast<DWORD>(c.stored.size())),
+                  ERROR_SUCCESS)
+            << c.name;
+    RegCloseKey(h);
+    RegKey key = Open("");
+    for (const auto& c : cases) {
+        RegValue v;
+        ASSERT_EQ(pc.registry.QueryValue(key, c.name, &v), kErrorSuccess) << c.name;
+        EXPECT_EQ(v, c.expected) << c.name;
+    }
+    pc.registry.CloseKey(key);
+}
+
 TEST_F(WinRegistryTest, MissingValuesAndKeysAreErrorTwo) {
     RegKey key = Open("");
     RegValue v;
