@@ -2,8 +2,9 @@
 # The launcher boxchooser.exe under Wine, driven through its two zones (child
 # buttons "Installer" and "Quitter"): without its INI file, with an installer
 # in a sub-folder (a program of ours that writes a marker file where it is
-# started), with a capital ".EXE", with a missing installer, the quit zone, and
-# a second start while one runs.
+# started), with a capital ".EXE", with a missing installer, with an installer
+# outside its folder or a folder, the quit zone, and a second start while one
+# runs.
 . "$(dirname "$0")/lib/e2e.sh"
 out=$(e2e_out boxchooser)
 title='Pellbox Sélecteur'
@@ -70,6 +71,21 @@ printf '[NetGear]\r\nInstall=absent.exe\r\n' >"$out/missing/boxchooser.ini"
 click_zone missing boxchooser.exe Installer
 expect_trace missing "EXE File not Found : $(winpath "$out/missing/absent.exe")"
 
+# 4b. An "Install" that climbs out of the launcher's folder starts nothing,
+# even with a program there; nor one naming a folder.
+make_launcher outside/kit boxchooser.exe
+cp "$WIZ_BIN_DIR/wiz_test_child.exe" "$out/outside/x.exe"
+printf '[NetGear]\r\nInstall=..\\x.exe\r\nParam=touch escaped.txt\r\n' >"$out/outside/kit/boxchooser.ini"
+click_zone outside/kit boxchooser.exe Installer
+sleep 1
+[ -e "$out/outside/escaped.txt" ] && fail "outside: the program outside the launcher's folder was started"
+expect_trace outside/kit "EXE File outside the launcher's folder : ..\\x.exe"
+make_launcher folder boxchooser.exe
+mkdir -p "$out/folder/kit"
+printf '[NetGear]\r\nInstall=kit\r\n' >"$out/folder/boxchooser.ini"
+click_zone folder boxchooser.exe Installer
+expect_trace folder "EXE File is a folder : $(winpath "$out/folder/kit")"
+
 # 5. The quit zone starts nothing, even with a good INI file.
 make_launcher quit boxchooser.exe
 cp "$WIZ_BIN_DIR/wiz_test_child.exe" "$out/quit/setup.exe"
@@ -104,4 +120,4 @@ count=$(xdotool search --name "^$title\$" 2>/dev/null | wc -l)
 kill -0 "$first" 2>/dev/null || fail "twice: the first copy ended"
 drive timeout:30 "click:Quitter" "gone:$title" >"$out/twice.drive" 2>&1 || fail "twice: $(cat "$out/twice.drive")"
 wait_exit "$first" 15 || fail "twice: the first copy did not end"
-echo "boxchooser: no INI, sub-folder installer, capital .EXE, missing installer, quit zone, second start: all as expected"
+echo "boxchooser: no INI, sub-folder installer, capital .EXE, missing installer, installer outside or a folder, quit zone, second start: all as expected"
