@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/loop_scope.h"
+#include "box_impl/tdm_box_tools.h"
 #include "platform/pc.h"
 #include "win_test_support.h"
 
@@ -361,6 +362,38 @@ TEST_F(WinHttpTest, AnswersThatBendTheProtocol) {
         EXPECT_TRUE(seen.body == c.body) << seen.body.size() << " bytes of " << c.body.size();
         EXPECT_EQ(server_.Requests().size(), requests_before + 1);  // one request, none to follow a redirect
         std::printf("[ timing ] %s: outcome after %lu ms\n", c.name, static_cast<unsigned long>(seen.done_after));
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
+// The box reader over the same answers: a cut page is a failed fetch that
+// keeps the last page; an over-long one is kept to its announced length; a
+// redirect is an answer of its own (its status traced), never the page of
+// another server.
+TEST_F(WinHttpTest, TheBoxReaderTakesOnlyWholeAnswers) {
+    LoopbackServer elsewhere;
+    ASSERT_TRUE(elsewhere.Ready());
+    server_.SetRedirectAway(elsewhere.Url("/page"));
+    const std::string last_page = "sCmConnectivityState = 'Operational';";
+    struct Case {
+        const char* name;
+        std::string path;
+        bool got;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"closed inside the body", "/cut", false, last_page},
+        {"body longer than declared", "/longer", true, PageBody().substr(0, kDeclared)},
+        {"redirect to another server", "/redirect-away", true, "moved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box::TDM_BoxTools reader;
+        reader.HTMLBox_Data = last_page;
+        reader.Get_URL_NetworkData2(server_.Url(c.path));
+        EXPECT_EQ(reader.LastGetOK, c.got);
+        EXPECT_TRUE(reader.HTMLBox_Data == c.page) << reader.HTMLBox_Data.size() << " bytes";
+        EXPECT_FALSE(reader.ReaderBusy);
     }
     EXPECT_TRUE(elsewhere.Requests().empty());
 }
