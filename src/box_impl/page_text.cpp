@@ -13,7 +13,8 @@ PageText DecodePage(const std::string& bytes) {
         std::u16string units;
         units.reserve(bytes.size() / 2);
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            unsigned char first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+            unsigned char first = static_cast<unsigned char>(bytes[i]),
+                          second = static_cast<unsigned char>(bytes[i + 1]);
             units.push_back(static_cast<char16_t>(le ? first | (second << 8) : (first << 8) | second));
         }
         page.text = Utf16ToUtf8(units);

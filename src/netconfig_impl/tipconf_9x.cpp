@@ -44,7 +44,8 @@ bool TIPConf::Read9xDevice(const std::string& key, TNDI_DEVICE& entry, bool need
     if (!bindings.Open(key + "\\Bindings", RegAccess::Read)) return true;
     for (const std::string& binding : bindings.ValueNames()) {
         if (ContainsText(binding, "MSTCP")) entry.NetTransNum = BoundInstance(trace_, binding, keys::kBindingMstcp9x);
-        else if (ContainsText(binding, "NETBEUI")) entry.NetBEUINum = BoundInstance(trace_, binding, keys::kBindingNetbeui9x);
+        else if (ContainsText(binding, "NETBEUI"))
+            entry.NetBEUINum = BoundInstance(trace_, binding, keys::kBindingNetbeui9x);
     }
     return true;
 }

@@ -40,7 +40,8 @@ RegValue RegValueFromBytes(RegType type, const std::vector<std::uint8_t>& bytes)
             break;
         }
         case RegType::DWord:
-            for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i) v.dword |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+            for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i)
+                v.dword |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
             break;
         default: v.bytes = bytes; break;
     }

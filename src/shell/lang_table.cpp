@@ -136,7 +136,8 @@ std::size_t InvalidUtf8At(std::string_view s) {
 
 // The UTF-16 byte-order marks.
 bool HasUtf16Bom(std::string_view bytes) {
-    return bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+    return bytes.size() >= 2 &&
+           ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
 }
 
 // The UTF-8 form of a UTF-16 text with its byte-order mark (either order);

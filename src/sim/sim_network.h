@@ -50,7 +50,7 @@ struct NetHost {
     bool answers_ping = true;
     int telnet_port = 23;  // 0: no Telnet server
     std::string telnet_banner = kDefaultTelnetBanner;  // sent by the Telnet server on connection
-    std::uint32_t telnet_repeat_ms = 0;  // non-zero: the banner again every so many ms, without end
+    std::uint32_t telnet_repeat_ms = 0;                // non-zero: the banner again every so many ms, without end
     bool web_server = true;
 };
 

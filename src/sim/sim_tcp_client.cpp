@@ -46,9 +46,8 @@ public:
 private:
     void SendBanner() {
         for (std::size_t at = 0; at < banner_.size(); at += SimTcpClient::kSegmentBytes)
-            events_.Post(loop_, [this, piece = banner_.substr(at, SimTcpClient::kSegmentBytes)] {
-                observer_->OnData(piece);
-            });
+            events_.Post(loop_,
+                         [this, piece = banner_.substr(at, SimTcpClient::kSegmentBytes)] { observer_->OnData(piece); });
     }
     void End(WinError error) {
         ended_ = true;

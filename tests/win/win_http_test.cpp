@@ -150,13 +150,15 @@ private:
         }
         if (path == "/longer") {
             Send(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kDeclared) +
-                             "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + PageBody().substr(0, 2 * kDeclared));
+                             "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" +
+                             PageBody().substr(0, 2 * kDeclared));
             shutdown(client, SD_SEND);
             return;
         }
         if (path == "/chunked") {
-            std::string bytes = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Type: text/plain\r\n"
-                                "Connection: close\r\n\r\n";
+            std::string bytes =
+                "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Type: text/plain\r\n"
+                "Connection: close\r\n\r\n";
             for (std::size_t at = 0; at < PageBody().size(); at += 1000) {
                 std::string chunk = PageBody().substr(at, 1000);
                 char size[16];

@@ -29,7 +29,7 @@ std::string IniPathFor(std::string_view program_path) {
 
 bool StaysInsideFolder(std::string_view relative) {
     if (!relative.empty() && (relative[0] == '\\' || relative[0] == '/')) return false;  // rooted or UNC
-    if (relative.find(':') != std::string_view::npos) return false;                       // drive or stream
+    if (relative.find(':') != std::string_view::npos) return false;                      // drive or stream
     int depth = 0;
     std::size_t start = 0;
     while (start <= relative.size()) {
@@ -38,8 +38,8 @@ bool StaysInsideFolder(std::string_view relative) {
         std::string_view name = relative.substr(start, end - start);
         // Windows drops a name's trailing dots and blanks: any name of dots
         // and blanks with two dots or more is taken as "..".
-        const bool climbs = name.find_first_not_of(". ") == std::string_view::npos &&
-                            std::count(name.begin(), name.end(), '.') >= 2;
+        const bool climbs =
+            name.find_first_not_of(". ") == std::string_view::npos && std::count(name.begin(), name.end(), '.') >= 2;
         if (climbs) {
             if (--depth < 0) return false;
         } else if (name.find_first_not_of(". ") != std::string_view::npos) {
@@ -70,7 +70,8 @@ KitPlan PlanKitClick(std::string_view launcher_path, const LauncherFiles& files)
     plan.program = FolderOf(launcher_path) + install;
     if (!files.IsFile(plan.program)) {
         plan.outcome = KitOutcome::NoProgram;
-        plan.trace = (files.IsFolder(plan.program) ? "EXE File is a folder : " : "EXE File not Found : ") + plan.program;
+        plan.trace =
+            (files.IsFolder(plan.program) ? "EXE File is a folder : " : "EXE File not Found : ") + plan.program;
         return plan;
     }
     plan.outcome = KitOutcome::Start;

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                   5000},
         FetchCase{"answer at the end of a wait step", R"({"box": {"delay_ms": 500}})", true, true, true, true, "", 500,
                   1000},
-        FetchCase{"HTTP error page", R"({"box": {"http_status": 500}})", true, true, false, false,
-                  "HTTP Status = 500", 150, 500},
+        FetchCase{"HTTP error page", R"({"box": {"http_status": 500}})", true, true, false, false, "HTTP Status = 500",
+                  150, 500},
         FetchCase{"redirect, not followed", R"({"box": {"http_status": 302, "status_page": "moved"}})", true, true,
                   false, false, "HTTP Status = 302", 150, 500},
         FetchCase{

@@ -246,15 +246,15 @@ TEST_P(TelnetBadPeers, EndInTheirBoundsWithABoundedTranscript) {
 
 INSTANTIATE_TEST_SUITE_P(
     Peers, TelnetBadPeers,
-    ::testing::Values(
-        BadPeerCase{"endless banner, closed after the test",
-                    BoxWorld(R"({"telnet_banner": "login: ", "telnet_repeat_ms": 1})"), false, false, kTelnetServer, 50,
-                    false},
-        BadPeerCase{"endless banner, kept open", BoxWorld(R"({"telnet_banner": "login: ", "telnet_repeat_ms": 1})"),
-                    false, true, kTelnetServer, 50, true},
-        BadPeerCase{"silent server, kept open", BoxWorld(R"({"telnet_banner": ""})"), false, true, kTelnetServer, 50,
-                    false},
-        BadPeerCase{"server that never accepts", BoxWorld(), true, false, kNoTelnetServer, 10000, false}),
+    ::testing::Values(BadPeerCase{"endless banner, closed after the test",
+                                  BoxWorld(R"({"telnet_banner": "login: ", "telnet_repeat_ms": 1})"), false, false,
+                                  kTelnetServer, 50, false},
+                      BadPeerCase{"endless banner, kept open",
+                                  BoxWorld(R"({"telnet_banner": "login: ", "telnet_repeat_ms": 1})"), false, true,
+                                  kTelnetServer, 50, true},
+                      BadPeerCase{"silent server, kept open", BoxWorld(R"({"telnet_banner": ""})"), false, true,
+                                  kTelnetServer, 50, false},
+                      BadPeerCase{"server that never accepts", BoxWorld(), true, false, kNoTelnetServer, 10000, false}),
     [](const auto& info) { return ParamName(info.param.what); });
 
 struct DialCase {

@@ -225,10 +225,12 @@ TEST_F(TcpIpStore, ValuesOfTheWrongTypeReadAsEmptyWithAWarning) {
           {{"EnableDHCP", Number(0)}, {"SubNetMask", Text("255.255.255.0")}},
           Config(false, zero, zero, zero, false, zero, zero, "", "")},
          "SubNetMask n'est pas une liste de textes (type 1), lue vide"},
-        {{"bytes for the gateway", {{"EnableDHCP", Number(1)}, {"DefaultGateway", bytes}},
+        {{"bytes for the gateway",
+          {{"EnableDHCP", Number(1)}, {"DefaultGateway", bytes}},
           Config(true, zero, zero, zero, false, zero, zero, "", "")},
          "defaultgateway n'est pas une liste de textes (type 3), lue vide"},
-        {{"an empty multi-string", {{"EnableDHCP", Number(0)}, {"IPAddress", Multi({})}},
+        {{"an empty multi-string",
+          {{"EnableDHCP", Number(0)}, {"IPAddress", Multi({})}},
           Config(false, zero, zero, zero, false, zero, zero, "", "")},
          ""},
         {{"an unterminated multi-string reads as the system gives it",
@@ -236,13 +238,16 @@ TEST_F(TcpIpStore, ValuesOfTheWrongTypeReadAsEmptyWithAWarning) {
            {"DefaultGateway", platform::RegValueFromBytes(platform::RegType::MultiString, Utf16Bytes("192.168.1.1"))}},
           Config(false, zero, zero, gw, false, zero, zero, "", "")},
          ""},
-        {{"a multi-string with an empty first string", {{"EnableDHCP", Number(0)}, {"IPAddress", Multi({"", "10.0.0.1"})}},
+        {{"a multi-string with an empty first string",
+          {{"EnableDHCP", Number(0)}, {"IPAddress", Multi({"", "10.0.0.1"})}},
           Config(false, zero, zero, zero, false, zero, zero, "", "")},
          ""},
-        {{"a list for the DHCP switch", {{"EnableDHCP", Multi({"1"})}, {"IPAddress", Multi({"10.0.0.1"})}},
+        {{"a list for the DHCP switch",
+          {{"EnableDHCP", Multi({"1"})}, {"IPAddress", Multi({"10.0.0.1"})}},
           Config(false, Ip("10", "0", "0", "1"), zero, zero, false, zero, zero, "", "")},
          "EnableDHCP n'est pas un nombre, lue vide"},
-        {{"a number for the name servers", {{"EnableDHCP", Number(1)}, {"NameServer", Number(0x01010101)}},
+        {{"a number for the name servers",
+          {{"EnableDHCP", Number(1)}, {"NameServer", Number(0x01010101)}},
           Config(true, zero, zero, zero, true, zero, zero, "", "")},
          "NameServer n'est pas un texte, lue vide"},
         {{"a list for the host name",
@@ -251,7 +256,8 @@ TEST_F(TcpIpStore, ValuesOfTheWrongTypeReadAsEmptyWithAWarning) {
          "Hostname n'est pas un texte, lue vide"},
     };
     std::vector<std::string> changes;
-    Connection watch = pc.registry.OnChange.Connect([&](const sim::SimRegistry::Change& c) { changes.push_back(c.key); });
+    Connection watch =
+        pc.registry.OnChange.Connect([&](const sim::SimRegistry::Change& c) { changes.push_back(c.key); });
     for (const Case& c : cases) {
         pc.registry.Seed(Iface(), "", {});
         for (const auto& [name, value] : c.read.values) Seed(Iface(), name, value);

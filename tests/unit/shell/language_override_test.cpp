@@ -96,15 +96,22 @@ TEST(LanguageOverride, BadFilesKeepTheBuiltInValuesAndSayWhy) {
         std::string product;  // ProductName after start-up
         const char* error;    // the reason the trace gives, or "" when loaded
     } cases[] = {
-        {"binary text form", "wizconnect.sil", Bytes("\x7F" "ELF\x02\x01\x01\0\0\0[TFormWZ]\nParam_ProductName=x\n"),
+        {"binary text form", "wizconnect.sil",
+         Bytes("\x7F"
+               "ELF\x02\x01\x01\0\0\0[TFormWZ]\nParam_ProductName=x\n"),
          built_in, "binary content (NUL byte at offset 7)"},
-        {"binary stored form", "wizconnect.sib", Bytes("[TFormWZ]\r\nParam_ProductName\x01" "Bin\0aire\x01\r\n"),
+        {"binary stored form", "wizconnect.sib",
+         Bytes("[TFormWZ]\r\nParam_ProductName\x01"
+               "Bin\0aire\x01\r\n"),
          built_in, "binary content (NUL byte at offset 32)"},
-        {"text cut inside a section header", "wizconnect.sil", "[TFormWZ]\n{stStrings}\nParam_ProductName=Coupé\n{stStr",
-         built_in, "line 4: expected Key=Value inside a [Module]"},
+        {"text cut inside a section header", "wizconnect.sil",
+         "[TFormWZ]\n{stStrings}\nParam_ProductName=Coupé\n{stStr", built_in,
+         "line 4: expected Key=Value inside a [Module]"},
         {"text cut inside a key", "wizconnect.sil", "[TFormWZ]\n{stStrings}\nParam_Product", built_in,
          "line 3: expected Key=Value inside a [Module]"},
-        {"stored form cut inside a value", "wizconnect.sib", "[TFormWZ]\r\n{stStrings}\r\nParam_ProductName\x01" "Cou",
+        {"stored form cut inside a value", "wizconnect.sib",
+         "[TFormWZ]\r\n{stStrings}\r\nParam_ProductName\x01"
+         "Cou",
          built_in, "line 3: entry without its closing separator or module"},
         {"stored form cut inside a section header", "wizconnect.sib", "[TFormWZ]\r\n{stStri", built_in,
          "line 2: not a header nor an entry"},
@@ -114,8 +121,8 @@ TEST(LanguageOverride, BadFilesKeepTheBuiltInValuesAndSayWhy) {
          "UTF-16 text cut inside a character"},
         {"UTF-16 stored form", "wizconnect.sib", Utf16(Sib("Param_ProductName", "Large"), true), built_in,
          "UTF-16 text, not the stored form (code page 1252)"},
-        {"text saved in code page 1252", "wizconnect.sil", Sil("Param_ProductName=Produit r\xE9gl\xE9"), "Produit réglé",
-         ""},
+        {"text saved in code page 1252", "wizconnect.sil", Sil("Param_ProductName=Produit r\xE9gl\xE9"),
+         "Produit réglé", ""},
         {"a megabyte comment before the entries", "wizconnect.sil", "#" + megabyte + "\n" + sil_entry, "Produit réglé",
          ""},
         {"a megabyte line that is no entry", "wizconnect.sil", sil_entry + megabyte + "\n", built_in,
@@ -131,8 +138,7 @@ TEST(LanguageOverride, BadFilesKeepTheBuiltInValuesAndSayWhy) {
         EXPECT_EQ(w.main->Strings.GetConfigString("TestItem"), "Langue = FR") << c.what;
         const std::string cannot = "Cannot load " + std::string(kFolder) + c.file + " : ";
         bool traced = false;
-        for (const TraceLine& l : w.trace.lines)
-            traced |= l.kind == TraceKind::Error && l.text == cannot + c.error;
+        for (const TraceLine& l : w.trace.lines) traced |= l.kind == TraceKind::Error && l.text == cannot + c.error;
         EXPECT_EQ(traced, *c.error != '\0') << c.what << "\n" << (w.trace.lines.size() < 200 ? w.trace.Dump() : "");
         std::string after;
         ASSERT_EQ(w.pc.files.ReadFile(kFolder + std::string(c.file), &after), platform::kErrorSuccess);

@@ -193,7 +193,8 @@ TEST(WorldFormat, RawValuesReadAsTheSystemDecodesTheirBytes) {
         {"odd", platform::RegValue::Multi({"1"})},
         {"text", platform::RegValue::String("A")},
         {"short", platform::RegValue::DWord(0x0201)},
-        {"other", [] {
+        {"other",
+         [] {
              platform::RegValue v;
              v.type = platform::RegType::QWord;
              v.bytes = {1, 2};
