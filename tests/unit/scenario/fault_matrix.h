@@ -136,6 +136,29 @@ inline bool TracesTheFailure(const MemoryTraceSink& baseline, const MemoryTraceS
     return false;
 }
 
+// What is wrong with a faulted run ("" = nothing): it crashed (unless the
+// site is a known fault of the product), did not end, ended on the success
+// page without being tolerated, ended elsewhere without saying what went
+// wrong (a page that says so, or a message the run without fault does not
+// show), or left no trace of the failure.
+inline std::string Judge(const MatrixRoad& road, const SimRunResult& r, const ToleratedSite* tol, bool as_described,
+                         const std::set<std::string>& base_messages, const MemoryTraceSink& baseline,
+                         const MemoryTraceSink& trace, platform::WinError error) {
+    const std::vector<std::string> pages = r.transcript.PageSequence();
+    const std::string last = pages.empty() ? std::string("(none)") : pages.back();
+    bool told = std::any_of(pages.begin(), pages.end(), [&](const std::string& p) {
+        return std::find(road.failure_pages.begin(), road.failure_pages.end(), p) != road.failure_pages.end();
+    });
+    for (const std::string& m : Messages(r.transcript)) told = told || !base_messages.count(m);
+    const bool known = tol && StartsWith(tol->reason, "known:");
+    if (r.status == kRunCrashed && !known) return "crashed: " + r.reason;
+    if (r.status != kRunEnded && r.status != kRunCrashed) return "did not end: " + r.reason;
+    if (!tol && last == road.success_page) return "ends on the success page";
+    if (!tol && !as_described && !told) return "ends on " + last + " and nothing said what went wrong";
+    if (!(tol && !tol->traced) && !TracesTheFailure(baseline, trace, error)) return "no trace line shows the failure";
+    return {};
+}
+
 // The fixture of the matrix tests, one test per road.
 class FaultMatrix : public TracedRun {};
 
@@ -195,30 +218,15 @@ inline void RunFaultMatrix(const MatrixRoad& road, MemoryTraceSink& trace) {
             sim::FaultRule{site.call, site.detail, error, 1, 0, /*exact=*/true, /*occurrence=*/1, 0});
         run.max_seconds = road.bound_seconds;
         SimRunResult r = RunRoad(std::move(run));
+        // WIZ_MATRIX_DUMP="<call> <detail>" prints that run's transcript and trace.
         if (const char* dump = std::getenv("WIZ_MATRIX_DUMP"); dump && site.call + " " + site.detail == dump)
             std::cout << r.transcript.Dump() << trace.Dump();
         const std::vector<std::string> pages = r.transcript.PageSequence();
         const std::string last = pages.empty() ? std::string("(none)") : pages.back();
 
-        // What went wrong shows: a page saying so came, or a message the run without fault does not show.
-        bool told = std::any_of(pages.begin(), pages.end(), [&](const std::string& p) {
-            return std::find(road.failure_pages.begin(), road.failure_pages.end(), p) != road.failure_pages.end();
-        });
-        for (const std::string& m : Messages(r.transcript)) told = told || !base_messages.count(m);
+        const std::string problem =
+            Judge(road, r, tol, described && last == described->page, base_messages, baseline, trace, error);
         std::string verdict;
-        std::string problem;
-        const bool known = tol && StartsWith(tol->reason, "known:");
-        if (r.status == kRunCrashed && !known) {
-            problem = "crashed: " + r.reason;
-        } else if (r.status != kRunEnded && r.status != kRunCrashed) {
-            problem = "did not end: " + r.reason;
-        } else if (last == road.success_page && !tol) {
-            problem = "ends on the success page";
-        } else if (!tol && !(described && last == described->page) && !told) {
-            problem = "ends on " + last + " and nothing said what went wrong";
-        } else if (!(tol && !tol->traced) && !TracesTheFailure(baseline, trace, error)) {
-            problem = "no trace line shows the failure";
-        }
         if (tol) {
             ++tolerated;
             verdict = "tolerated";
