@@ -38,6 +38,8 @@ SimRunResult RunOnWorld(const SimRunOptions& options) {
     sim::SimPc pc;
     pc.VirtualLoop()->SetBound(options.max_seconds * 1000);
     pc.LoadWorld(options.world_text, options.world_dir);
+    for (const sim::FaultRule& rule : options.fault_rules) pc.faults.Add(rule);
+    pc.faults.Record(options.record_fault_sites);
     for (const std::string& a : options.extra_arguments) pc.os.arguments.push_back(a);
     pc.Install();
     ui::HeadlessHost host;
@@ -80,6 +82,8 @@ SimRunResult RunOnWorld(const SimRunOptions& options) {
         }
         result.transcript = user.GetTranscript();
     }
+    result.fault_sites = pc.faults.Sites();
+    result.fault_sites_dropped = pc.faults.SitesDropped();
     ui::InstallHost(nullptr);
     InstallPc(Pc{});
     return result;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autouser/transcript.h"
+#include "sim/faults.h"
 
 namespace wiz::autouser {
 
@@ -24,6 +25,10 @@ struct SimRunOptions {
     std::function<void(const Event&)> on_event;
     // Runs in the run's session before the program starts (a test puts its stand-in modules there).
     std::function<void()> prepare;
+    // Rules added after the world's own (what a world file cannot say, as sim::Faults::FailOnce).
+    std::vector<sim::FaultRule> fault_rules;
+    // The result lists the call sites of the simulated PC the run reached.
+    bool record_fault_sites = false;
 };
 
 inline constexpr int kRunEnded = 0;    // the program ended by itself
@@ -34,6 +39,8 @@ struct SimRunResult {
     int status = kRunEnded;
     std::string reason;  // why it stalled or crashed
     Transcript transcript;
+    std::vector<sim::FaultSite> fault_sites;  // with record_fault_sites, in the order first reached
+    std::size_t fault_sites_dropped = 0;      // sites past sim::Faults::kMaxSites
 };
 
 // Throws sim::WorldError or ScriptError for bad input, before anything runs.

@@ -15,6 +15,7 @@
 #include "base/trace.h"
 #include "box/box_status_reader.h"
 #include "support/fake_modules.h"
+#include "unit/scenario/key_world.h"
 #include "unit/scenario/road_runner.h"
 
 namespace wiz::autouser {
@@ -22,28 +23,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kKey = "Cle-Pellbox-2011";
-constexpr const char* kSil = "C:\\Program Files\\Pellbox\\WiFi\\wizconnect.sil";
+constexpr const char* kKey = kKeyRoadKey;
+constexpr const char* kSil = kKeySil;
 
-// XP SP2, one adapter, the box's WPA network and a neighbour's; tracing on.
-json BaseWorld() {
-    return json::parse(R"({
-      "os": { "platform": "nt", "major": 5, "minor": 1, "build": 2600, "service_pack": "Service Pack 2" },
-      "user": { "wifi_key": "Cle-Pellbox-2011", "network": "Pellbox_1A2B" },
-      "program": { "path": "C:\\Program Files\\Pellbox\\WiFi\\wizconnect.exe" },
-      "environment": { "APPDATA": "C:\\Documents and Settings\\Jean\\Application Data" },
-      "registry": { "HKLM\\Software\\Pellbox\\Trace": { "DispatcherPath": "C:\\Trace\\dispatcher.exe" } },
-      "files": { "C:\\Trace\\dispatcher.exe": "MZ" },
-      "wifi": {
-        "adapters": [ { "name": "Intel(R) PRO/Wireless 2200BG" } ],
-        "networks": [
-          { "ssid": "Pellbox_1A2B", "security": "wpa", "key": "Cle-Pellbox-2011", "box": true,
-            "dhcp": { "delay_ms": 3000 } },
-          { "ssid": "Voisin", "security": "wpa", "key": "voisin-voisin" }
-        ]
-      }
-    })");
-}
+json BaseWorld() { return KeyBaseWorld(); }
 
 struct Row {
     const char* name;

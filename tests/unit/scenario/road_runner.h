@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,9 @@ struct RoadRun {
     std::unique_ptr<box::BoxStatusReader> box;  // stands in for the program's reader (none: the world's box)
     std::function<void()> prepare;              // puts more stand-ins in the run's session
     std::function<void(const Event&)> on_event;
+    std::vector<sim::FaultRule> fault_rules;  // added after the world's
+    bool record_fault_sites = false;
+    std::uint64_t max_seconds = 3600;  // bound of virtual time
 };
 
 // Each run has its own session; the trace switch and the secrets are the
@@ -71,6 +75,9 @@ inline SimRunResult RunRoad(RoadRun run) {
     o.script_text = std::move(run.script);
     o.extra_arguments = std::move(run.arguments);
     o.on_event = std::move(run.on_event);
+    o.fault_rules = std::move(run.fault_rules);
+    o.record_fault_sites = run.record_fault_sites;
+    o.max_seconds = run.max_seconds;
     return RunOnWorld(o);
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -151,6 +154,85 @@ TEST(FaultCalls, ANameNoSliceListsIsRefused) {
         EXPECT_NE(std::string(e.what()).find("faults[1].call names no simulated call: WiFi.Conect"), std::string::npos)
             << e.what();
     }
+}
+
+// The worlds shipped as examples name only calls a slice lists (their
+// loading refuses any other, as above; this finds one before a run does).
+TEST(FaultCalls, TheExampleWorldsNameOnlyListedCalls) {
+    int worlds = 0;
+    for (const char* folder : {"/examples/worlds", "/resources/worlds"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(WIZ_SOURCE_DIR) + folder)) {
+            if (entry.path().extension() != ".json") continue;
+            ++worlds;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const nlohmann::json world = nlohmann::json::parse(in, nullptr, true, true);
+            if (!world.contains("faults")) continue;
+            for (const nlohmann::json& rule : world.at("faults"))
+                EXPECT_TRUE(sim::IsFaultCall(rule.at("call").get<std::string>())) << entry.path() << ": " << rule;
+        }
+    }
+    EXPECT_GT(worlds, 10);
+}
+
+// One site alone: the whole detail (case ignored), the n-th such call, once;
+// calls with another detail, even one holding it, are not counted.
+TEST(FaultCalls, AnExactRuleFailsOneOccurrenceOfOneSite) {
+    struct Case {
+        int occurrence;
+        std::vector<bool> fails;  // the calls below, in order
+    };
+    // Details of the calls made: only "HKCU\Run" (any case) is the site.
+    const std::vector<std::string> details = {"HKCU\\Run", "HKCU\\Run\\Sub", "hkcu\\run", "HKCU\\RUN", "HKCU\\Run"};
+    for (const Case& c : {Case{1, {true, false, false, false, false}}, Case{2, {false, false, true, false, false}},
+                          Case{4, {false, false, false, false, true}}, Case{5, {false, false, false, false, false}}}) {
+        SCOPED_TRACE(c.occurrence);
+        sim::Faults faults;
+        faults.FailOnce("Registry.OpenKey", "HKCU\\Run", kErrorAccessDenied, c.occurrence);
+        std::vector<bool> fails;
+        for (const std::string& d : details) fails.push_back(faults.Check("Registry.OpenKey", d) != kErrorSuccess);
+        EXPECT_EQ(fails, c.fails);
+        // Another call with the same detail is another site.
+        EXPECT_EQ(faults.Check("Registry.CreateKey", "HKCU\\Run"), kErrorSuccess);
+    }
+    // An empty detail is a site too: only a call without detail matches it.
+    sim::Faults faults;
+    faults.FailOnce("Os.TokenGroups", "", kErrorAccessDenied);
+    EXPECT_EQ(faults.Check("Os.TokenGroups", "x"), kErrorSuccess);
+    EXPECT_EQ(faults.Check("Os.TokenGroups"), kErrorAccessDenied);
+    EXPECT_EQ(faults.Check("Os.TokenGroups"), kErrorSuccess);
+
+    EXPECT_THROW(faults.FailOnce("Os.TokenGroups", "", kErrorAccessDenied, 0), std::invalid_argument);
+    EXPECT_THROW(faults.FailOnce("Os.TokenGroup", "", kErrorAccessDenied), std::invalid_argument);
+}
+
+// While recording, each pair (call, detail) is noted once, in the order
+// first reached, with how often it was reached; details that differ in case
+// alone are one site; past the bound new sites are counted, not kept.
+TEST(FaultCalls, RecordingNotesEachSiteOnceInTheOrderFirstReached) {
+    sim::Faults faults;
+    faults.Check("Files.ReadFile", "C:\\before.txt");  // not recording yet
+    faults.Record(true);
+    faults.Add("Files.ReadFile", kErrorAccessDenied, "b.txt");
+    for (int i = 0; i < 3; ++i) faults.Check("Files.ReadFile", "C:\\a.txt");
+    EXPECT_EQ(faults.Check("Files.ReadFile", "C:\\b.txt"), kErrorAccessDenied);  // a failed call is reached too
+    faults.Check("Files.ReadFile", "c:\\A.TXT");
+    faults.Check("Os.TokenGroups");
+    faults.Check("Files.WriteFile", "C:\\a.txt");
+    faults.Record(false);
+    faults.Check("Files.ReadFile", "C:\\after.txt");
+    std::vector<std::string> sites;
+    for (const sim::FaultSite& s : faults.Sites())
+        sites.push_back(s.call + " " + s.detail + " x" + std::to_string(s.calls));
+    EXPECT_EQ(sites, (std::vector<std::string>{"Files.ReadFile C:\\a.txt x4", "Files.ReadFile C:\\b.txt x1",
+                                               "Os.TokenGroups  x1", "Files.WriteFile C:\\a.txt x1"}));
+
+    faults.Record(true);  // a new record
+    EXPECT_TRUE(faults.Sites().empty());
+    for (std::size_t i = 0; i < sim::Faults::kMaxSites + 5; ++i) faults.Check("Files.ReadFile", std::to_string(i));
+    faults.Check("Files.ReadFile", "0");
+    EXPECT_EQ(faults.Sites().size(), sim::Faults::kMaxSites);
+    EXPECT_EQ(faults.Sites().front().calls, 2);
+    EXPECT_EQ(faults.SitesDropped(), 5u);
 }
 
 }  // namespace
