@@ -1,0 +1,99 @@
+// The TCP/IP store's readers on the Ethernet road: an interface key of the
+// registry (Windows 2000 and later) holding any values, multi-string
+// addresses of any number of strings included. The settings read are four
+// plain parts each; written back and read again they stay as they were.
+// The multi-string splitter (TBrkApart) over the same bytes: joined back,
+// its pieces give the text again.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/brk_apart.h"
+#include "fuzz_check.h"
+#include "netconfig_impl/tipconf.h"
+#include "sim/sim_pc.h"
+
+using namespace wiz;
+using namespace wiz::netconfig;
+
+namespace {
+
+constexpr const char* kGuid = "{4D36E972-E325-11CE-BFC1-08002BE10318}";
+constexpr const char* kInterface =
+    "HKLM\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
+
+sim::SimPc& Pc() {
+    static sim::SimPc* pc = [] {
+        auto* p = new sim::SimPc;
+        p->os.version = {platform::OsPlatform::WindowsNT, 5, 1, 2600, "Service Pack 3"};
+        p->Install();
+        return p;
+    }();
+    return *pc;
+}
+
+platform::RegValue AnyValue(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+        case 0: {
+            std::vector<std::string> strings(in.ConsumeIntegralInRange<int>(0, 3));
+            for (std::string& s : strings) s = in.ConsumeRandomLengthString(64);
+            return platform::RegValue::Multi(std::move(strings));
+        }
+        case 1: return platform::RegValue::String(in.ConsumeRandomLengthString(64));
+        case 2: return platform::RegValue::DWord(in.ConsumeIntegral<std::uint32_t>());
+        default: return platform::RegValue::Binary(in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 16)));
+    }
+}
+
+bool IsPlain(const TIPOctets& ip) {
+    for (const std::string& p : ip.part)
+        if (p.empty() || p.size() > 3 || p.find_first_not_of("0123456789") != std::string::npos) return false;
+    return true;
+}
+
+TIPConfig Read(TIPConf& store) {
+    TNDI_DEVICE entry;
+    entry.W2K.ServiceName = kGuid;
+    store.GetTCPIP_ConfigLan(entry);
+    return entry.IPConfig;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    sim::SimPc& pc = Pc();
+    FuzzedDataProvider in(data, size);
+    for (const char* name : {"EnableDHCP", "IPAddress", "SubNetMask", "DefaultGateway", "NameServer"})
+        pc.registry.Seed(kInterface, name, AnyValue(in));
+    TraceChannel trace("AdapterManager");
+    TIPConf store(trace);
+    const TIPConfig first = Read(store);
+    for (const TIPOctets* ip : {&first.IP, &first.Mask, &first.Gateway}) FUZZ_CHECK(IsPlain(*ip));
+    if (!first.DNSDyn) FUZZ_CHECK(IsPlain(first.DNS1));
+    if (!first.DHCP) {
+        TNDI_DEVICE entry;
+        entry.W2K.ServiceName = kGuid;
+        entry.IPConfig = first;
+        store.Devices = {entry};
+        FUZZ_CHECK(store.SetTCPIP_ConfigLan(0));
+        const TIPConfig again = Read(store);
+        FUZZ_CHECK(again.IP == first.IP && again.Mask == first.Mask && again.Gateway == first.Gateway);
+        FUZZ_CHECK(!again.DHCP);
+    }
+
+    TBrkApart brk;
+    brk.BreakString = in.ConsumeRandomLengthString(4);
+    brk.CaseSensitive = in.ConsumeBool();
+    brk.AllowEmptyString = true;
+    brk.BaseString = in.ConsumeRemainingBytesAsString();
+    const std::string base = brk.BaseString;
+    brk.BreakApart();
+    if (brk.CaseSensitive || brk.BreakString.find_first_not_of("0123456789.,;: \t\r\n") == std::string::npos) {
+        brk.Join();
+        FUZZ_CHECK(brk.BaseString == base);
+    }
+    return 0;
+}
