@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<ui::HtmlRun> runs = ui::ReadHtml(html);
     for (const ui::HtmlRun& r : runs) {
         if (r.kind == ui::HtmlRun::Word) {
-            FUZZ_CHECK(!r.text.empty() && r.text.find(' ') == std::string::npos);
+            // A no-break space stands in a word as a plain space.
+            FUZZ_CHECK(!r.text.empty() && r.text.find_first_of("\t\r\n") == std::string::npos);
         } else if (r.kind == ui::HtmlRun::Space) {
             FUZZ_CHECK(!r.text.empty() && r.text.find_first_not_of(' ') == std::string::npos);
         }

@@ -34,7 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (shell::ParseSib(bytes, &sib, &error)) {
         std::vector<LangEntry> again;
         FUZZ_CHECK(shell::ParseSib(shell::WriteSib(sib), &again, &error));
-        FUZZ_CHECK(Same(sib, again));
+        // The five bytes code page 1252 leaves undefined read as U+FFFD,
+        // written back as '?': from then on the entries stay as they are.
+        if (bytes.find_first_of("\x81\x8D\x8F\x90\x9D") == std::string::npos) {
+            FUZZ_CHECK(Same(sib, again));
+        } else {
+            std::vector<LangEntry> third;
+            FUZZ_CHECK(shell::ParseSib(shell::WriteSib(again), &third, &error));
+            FUZZ_CHECK(Same(again, third));
+        }
     } else {
         FUZZ_CHECK(!error.empty());
     }

@@ -1,6 +1,7 @@
 // Enciphered settings (Blowfish over Base64) as the shipped tables and the
 // override file may hold them: any text deciphers or is refused with a
-// BlowfishError, never more bytes than it decodes to; and any plain bytes
+// BlowfishError (a key over 56 bytes, fewer than 8 bytes or not whole
+// blocks once decoded), never more bytes than it decodes to; and any plain bytes
 // enciphered under any key of 1 to 56 bytes decipher back to themselves.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string plain = Decipher(text, key);
         if (!key.empty() && !text.empty()) FUZZ_CHECK(plain.size() < Base64Decode(text).size());
     } catch (const BlowfishError&) {
-        FUZZ_CHECK(key.size() > 56 || Base64Decode(text).size() < 8);
+        const std::size_t bytes = Base64Decode(text).size();
+        FUZZ_CHECK(key.size() > 56 || bytes < 8 || bytes % 8 != 0);
     }
     if (key.empty() || key.size() > 56) return 0;
     const std::string sealed = Encipher(text, key);

@@ -25,7 +25,7 @@ constexpr const char* kGuid = "{4D36E972-E325-11CE-BFC1-08002BE10318}";
 constexpr const char* kInterface =
     "HKLM\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
 
-sim::SimPc& Pc() {
+sim::SimPc& XpPc() {
     static sim::SimPc* pc = [] {
         auto* p = new sim::SimPc;
         p->os.version = {platform::OsPlatform::WindowsNT, 5, 1, 2600, "Service Pack 3"};
@@ -64,7 +64,7 @@ TIPConfig Read(TIPConf& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    sim::SimPc& pc = Pc();
+    sim::SimPc& pc = XpPc();
     FuzzedDataProvider in(data, size);
     for (const char* name : {"EnableDHCP", "IPAddress", "SubNetMask", "DefaultGateway", "NameServer"})
         pc.registry.Seed(kInterface, name, AnyValue(in));

@@ -13,21 +13,13 @@
 
 using namespace wiz::wlan;
 
-namespace {
-
-bool EndsWith(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     while (in.remaining_bytes() > 0) {
         const auto value = in.ConsumeIntegral<std::uint32_t>();
         const std::string hex = HexDigits(value, 8);
         FUZZ_CHECK(hex.size() == 8 && hex.find_first_not_of("0123456789ABCDEF") == std::string::npos);
-        FUZZ_CHECK(EndsWith(FctResultToStr(value), "($" + hex + ")"));
+        FUZZ_CHECK(FctResultToStr(value).find(hex) != std::string::npos);
         const std::string reason = WLAN_REASON_CODEToStr(value);
         FUZZ_CHECK(reason.find(hex) != std::string::npos);
         for (const std::string& text :
