@@ -21,11 +21,12 @@ using namespace wiz;
 
 namespace {
 
-// Text XML can hold once escaped: valid UTF-8 of allowed characters.
+// Text XML carries unchanged once escaped: valid UTF-8 of allowed
+// characters, without a CR (XML reads a line end as LF).
 bool XmlAllows(const std::string& text) {
     sim::XmlElement e;
     std::string why;
-    return sim::ParseXml("<a>" + XmlEscape(text) + "</a>", &e, &why);
+    return sim::ParseXml("<a>" + XmlEscape(text) + "</a>", &e, &why) && e.text == text;
 }
 
 const sim::XmlElement* FirstNamed(const sim::XmlElement& e, std::string_view name) {

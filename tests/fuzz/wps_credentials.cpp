@@ -24,7 +24,7 @@ namespace {
 bool XmlAllows(const std::string& text) {
     sim::XmlElement e;
     std::string why;
-    return sim::ParseXml("<a>" + XmlEscape(text) + "</a>", &e, &why);
+    return sim::ParseXml("<a>" + XmlEscape(text) + "</a>", &e, &why) && e.text == text;
 }
 
 }  // namespace
