@@ -3,7 +3,7 @@
 # preset (clang, AddressSanitizer, UBSan).
 #
 #   scripts/fuzz.sh [TARGET]...            fuzz each target FUZZ_SECONDS (default 180),
-#                                          or FUZZ_RUNS executions when set
+#                                          or until FUZZ_RUNS executions when set, if sooner
 #   scripts/fuzz.sh --regress [TARGET]...  run each target once over its corpus (make test)
 #
 # Seeds: tests/fuzz/corpus/<target>; dictionary: tests/fuzz/dict/<target>.dict.
@@ -95,7 +95,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   before=$(ls "$findings" | wc -l)
   bound=(-max_total_time="$seconds")
-  [ -n "$runs" ] && bound=(-runs="$runs")
+  [ -n "$runs" ] && bound+=(-runs="$runs")
   log="out/fuzz/$t.log"
   "$bin" "${bound[@]}" -max_len="${max_len[$t]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "${dict[@]}" "$corpus" "$seeds" >"$log" 2>&1
