@@ -1,7 +1,7 @@
 // A user script (docs/script-format.md), written by whoever runs the test
 // tools: any text parses or is refused with a ScriptError naming a line of
 // the text; every rule starts on a line of the text, and every action can be
-// described (the description never holds a typed text of more than nothing).
+// described, a typed text by its control and its length only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const Action& action : rule.actions) {
                 const std::string said = Describe(action);
                 FUZZ_CHECK(!said.empty());
-                if (action.kind == Action::Kind::Type && action.text.size() > 3)
-                    FUZZ_CHECK(said.find(action.text) == std::string::npos);
+                if (action.kind == Action::Kind::Type) {
+                    // The control and a count: "type Edit_Key (12 characters)".
+                    const std::string head = "type " + action.control + " (";
+                    FUZZ_CHECK(said.compare(0, head.size(), head) == 0);
+                    const std::string rest = said.substr(head.size());
+                    const std::size_t digits = rest.find_first_not_of("0123456789");
+                    FUZZ_CHECK(digits > 0 && digits != std::string::npos && rest.substr(digits) == " characters)");
+                }
             }
         }
     } catch (const ScriptError& e) {
