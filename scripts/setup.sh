@@ -12,6 +12,8 @@ packages=(
   # Native build, tests and their libraries.
   g++ cmake ninja-build make ccache pkg-config
   googletest libgtest-dev libgmock-dev nlohmann-json3-dev libgcrypt20-dev
+  # Fuzz targets (make fuzz, make test): clang and its libFuzzer runtime.
+  clang libclang-rt-14-dev
   # Windows builds (compilers, windres; objdump for scripts/check-imports.sh).
   g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 mingw-w64-tools
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686

@@ -7,7 +7,8 @@ namespace wiz::shell {
 
 // Returns the plain bytes of an enciphered value. An empty key or text gives
 // the text back unchanged. Throws BlowfishError for a key longer than 56
-// bytes and for a text that decodes to fewer than 8 bytes.
+// bytes and for a text that decodes to fewer than 8 bytes or to bytes that
+// are not whole 8-byte blocks.
 std::string Decipher(const std::string& text, const std::string& key);
 
 // The inverse of Decipher, used when the shipped values are prepared: pads

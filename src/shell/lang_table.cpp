@@ -52,14 +52,17 @@ std::vector<std::pair<std::string, std::string>> LangTable::Entries(const std::s
 
 namespace {
 
-// Splits into lines at LF, dropping a CR before it.
+// Splits into lines at LF, dropping the CRs before it (a line ending in
+// CR CR LF, as an editor that converted the line ends twice leaves it, ends
+// there too): a value never ends with a CR, which its text form could not
+// write back.
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         if (end == std::string::npos) break;
         start = end + 1;

@@ -34,10 +34,11 @@ bool ParseTag(const std::string& html, std::size_t at, std::size_t* end, Tag* ta
         ++i;
     }
     if (i >= html.size() || !IsAlpha(html[i])) return false;
-    std::size_t close = html.find('>', i);
-    if (close == std::string::npos) return false;
-    // "<a < b>": the first "<" is text.
-    if (html.find('<', i) < close) return false;
+    // Up to the next ">", with no "<" before it ("<a < b>": the first "<" is
+    // text). The search stops at the next "<" either way, so a text of "<a"
+    // without ">" is read in one pass.
+    const std::size_t close = html.find_first_of("<>", i);
+    if (close == std::string::npos || html[close] == '<') return false;
     std::size_t j = i;
     while (j < close && IsAlnum(html[j])) ++j;
     tag->name = UpperCase(html.substr(i, j - i));
@@ -117,8 +118,10 @@ char32_t NamedEntityValue(const std::string& name) {
 // An entity at `at` (which holds "&"): its character; false when "&" starts none.
 bool ParseEntity(const std::string& html, std::size_t at, std::size_t* end, char32_t* cp) {
     constexpr std::size_t kLongest = 10;  // "&#x10FFFF;" and the longest names fit
-    std::size_t semi = html.find(';', at);
-    if (semi == std::string::npos || semi == at + 1 || semi - at > kLongest) return false;
+    // Looked for within the longest entity only: a text of "&" without ";"
+    // is read in one pass.
+    const std::size_t semi = std::string_view(html).substr(0, at + kLongest + 1).find(';', at);
+    if (semi == std::string::npos || semi == at + 1) return false;
     std::string body = html.substr(at + 1, semi - at - 1);
     char32_t value = 0;
     if (body[0] == '#') {

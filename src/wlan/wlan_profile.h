@@ -39,7 +39,9 @@ extern const char kXMLOneXBlock[];
 
 
 // The texts put in place of the placeholders; the profile name, the SSID and
-// the key are written XML-escaped.
+// the key are written XML-escaped. Only text XML carries reads back as
+// written: a CR reads back as a line feed (XML's line ends), and a control
+// character other than a tab or a line end makes the document ill-formed.
 struct TXMLProfileValues {
     std::string ProfileName;
     std::string SSID;

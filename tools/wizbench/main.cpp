@@ -1,15 +1,19 @@
 // wizbench: figures of the native build, printed, never checked.
 //
-//   wizbench [--pages] [--runs] [--page-bytes N]... [--repeats N] [--source DIR]
+//   wizbench [--pages] [--parsers] [--runs] [--page-bytes N]... [--repeats N] [--source DIR]
 //
 // --pages: the box status page parse at 64 KB and 1 MB (or the --page-bytes
 // sizes), wall milliseconds, the best of --repeats parses.
+// --parsers: the readers of outside input (status page, override file,
+// launcher INI, HTML label, Telnet answer, profile builder, world reader) at
+// 64 KB, 640 KB and 6.4 MB (or the --page-bytes sizes), wall milliseconds,
+// the best of --repeats reads: the growth with the size, read by a person.
 // --runs: every world of examples/worlds and resources/worlds under the
 // source folder, one simulated run each (--repeats runs, each in a process of
 // its own, as wizsim runs it): virtual seconds, and virtual seconds per wall
 // second and per processor second (steadier on a busy machine), per world and
 // over all.
-// Without --pages or --runs, both.
+// Without --pages, --parsers or --runs: --pages and --runs.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +24,7 @@
 
 #include "base/path_utf8.h"
 #include "page_bench.h"
+#include "parser_bench.h"
 #include "run_bench.h"
 
 namespace {
@@ -27,8 +32,9 @@ namespace {
 constexpr int kBadInput = 1;
 
 void Usage(std::ostream& out) {
-    out << "usage: wizbench [--pages] [--runs] [--page-bytes N]... [--repeats N] [--source DIR]\n"
+    out << "usage: wizbench [--pages] [--parsers] [--runs] [--page-bytes N]... [--repeats N] [--source DIR]\n"
            "  --pages         time the box status page parse (64 KB and 1 MB unless --page-bytes)\n"
+           "  --parsers       time each reader of outside input (64 KB, 640 KB, 6.4 MB unless --page-bytes)\n"
            "  --runs          time a simulated run of every example world\n"
            "  --page-bytes N  a page size to time (repeatable)\n"
            "  --repeats N     parses per page size, runs per world (default 3)\n"
@@ -140,7 +146,7 @@ int main(int argc, char** argv) {
             return kBadInput;
         }
     }
-    bool pages = false, runs = false;
+    bool pages = false, parsers = false, runs = false;
     std::size_t repeats = 3;
     std::vector<std::size_t> sizes;
     std::string source = WIZ_SOURCE_DIR;
@@ -150,6 +156,8 @@ int main(int argc, char** argv) {
         std::size_t n = 0;
         if (a == "--pages") {
             pages = true;
+        } else if (a == "--parsers") {
+            parsers = true;
         } else if (a == "--runs") {
             runs = true;
         } else if (a == "--page-bytes" && has_value && ParseCount(args[i + 1], &n)) {
@@ -168,10 +176,13 @@ int main(int argc, char** argv) {
             return kBadInput;
         }
     }
-    if (!pages && !runs) pages = runs = true;
+    if (!pages && !parsers && !runs) pages = runs = true;
+    const std::vector<std::size_t> parser_sizes =
+        sizes.empty() ? std::vector<std::size_t>{64 * 1024, 640 * 1024, 6400 * 1024} : sizes;
     if (sizes.empty()) sizes = {64 * 1024, 1024 * 1024};
     try {
         if (pages) TimePages(sizes, static_cast<int>(repeats));
+        if (parsers) wizbench::TimeParsers(std::cout, parser_sizes, static_cast<int>(repeats));
     } catch (const std::exception& e) {
         std::cerr << "wizbench: " << e.what() << "\n";
         return kBadInput;

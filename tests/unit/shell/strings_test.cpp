@@ -101,6 +101,22 @@ TEST(StringFormats, SibAndSilCarryTheSameEntries) {
     }
 }
 
+// Every CR before a line's LF is its line end: a value read from the text
+// form is written back and read again unchanged.
+TEST(StringFormats, CarriageReturnsEndingALineAreItsLineEnd) {
+    for (const char* text : {"[TFormWZ]\r\r\nKey=Valeur\r\r\n", "[TFormWZ]\nKey=Valeur\r\r\r"}) {
+        std::vector<LangEntry> entries, again;
+        std::string error;
+        ASSERT_TRUE(ParseSil(text, &entries, &error)) << error;
+        ASSERT_EQ(entries.size(), 1u) << text;
+        EXPECT_EQ(entries[0].module, "TFormWZ");
+        EXPECT_EQ(entries[0].value, "Valeur") << text;
+        ASSERT_TRUE(ParseSil(WriteSil(entries), &again, &error)) << error;
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].value, entries[0].value);
+    }
+}
+
 TEST(StringFormats, MalformedOverrideIsRefused) {
     std::vector<LangEntry> entries;
     std::string error;

@@ -24,6 +24,10 @@ TEST(HtmlReader, PlainTextOfTagsEntitiesAndStraySigns) {
         {"a<b", "a<b"},
         {"x <a <b> y", "x <a  y"},
         {"<3 fois", "<3 fois"},
+        // Each "<" looks no further than the next "<" or ">" (a run of "<b"
+        // without ">" is read in one pass).
+        {"<b<b<b>gras</b>", "<b<bgras"},
+        {"<b<b<b", "<b<b<b"},
         // Tags.
         {"<B>Erreur :</B> la <u>Pellbox</u> <FONT size=\"12\" color=\"#FF0000\">THD</FONT>", "Erreur : la Pellbox THD"},
         {"Ligne 1<BR>Ligne 2<br/>Ligne 3", "Ligne 1\r\nLigne 2\r\nLigne 3"},
@@ -43,6 +47,9 @@ TEST(HtmlReader, PlainTextOfTagsEntitiesAndStraySigns) {
         {"Pile & face", "Pile & face"},
         {"&unknown; &#0; &#xD800; &#; &; &eacute", "&unknown; &#0; &#xD800; &#; &; &eacute"},
         {"a &amp b; c", "a &amp b; c"},
+        // The ";" is looked for within the longest entity only.
+        {"&#x10FFFF;", "\xF4\x8F\xBF\xBF"},
+        {"&#x0010FFFF; &&&&&&&&&&&&amp;", "&#x0010FFFF; &&&&&&&&&&&&"},
     };
     for (const Case& c : cases) EXPECT_EQ(ui::HtmlToPlainText(c.html), c.plain) << c.html;
 }
