@@ -1,6 +1,7 @@
 // The launcher's INI file beside boxchooser.exe: any text, the value read is
 // a piece of the file, without blanks around it, and the click's plan names
-// a program in the launcher's folder only when the file names one.
+// a program in the launcher's folder only when the file names one that stays
+// inside it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,7 @@ class Files : public LauncherFiles {
 public:
     explicit Files(std::string ini) : ini_(std::move(ini)) {}
     bool IsFile(const std::string& path) const override { return !path.empty() && path.back() != '\\'; }
+    bool IsFolder(const std::string& path) const override { return !IsFile(path); }
     std::optional<std::string> ReadText(const std::string& path) const override {
         if (path == "C:\\Kit\\boxchooser.ini") return ini_;
         return std::nullopt;
@@ -45,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plan.outcome == KitOutcome::Start) {
         FUZZ_CHECK(plan.program.rfind("C:\\Kit\\", 0) == 0);
         FUZZ_CHECK(plan.parameters == IniValue(ini, "NetGear", "Param"));
+        FUZZ_CHECK(StaysInsideFolder(IniValue(ini, "NetGear", "Install")));
     }
     FUZZ_CHECK(plan.trace.find('\n') == std::string::npos);
     return 0;
