@@ -10,24 +10,17 @@
 #include <string>
 
 #include "base/text.h"
-#include "base/xml_escape.h"
 #include "fuzz_check.h"
 #include "shell/app_data.h"
 #include "sim/sim_xml.h"
 #include "wlan/wlan_profile.h"
 #include "wlan/wlan_profile_text.h"
+#include "xml_allows.h"
 
 using namespace wiz;
+using fuzz::XmlAllows;
 
 namespace {
-
-// Text XML carries unchanged once escaped: valid UTF-8 of allowed
-// characters, without a CR (XML reads a line end as LF).
-bool XmlAllows(const std::string& text) {
-    sim::XmlElement e;
-    std::string why;
-    return sim::ParseXml("<a>" + XmlEscape(text) + "</a>", &e, &why) && e.text == text;
-}
 
 const sim::XmlElement* FirstNamed(const sim::XmlElement& e, std::string_view name) {
     if (sim::XmlLocalName(e.name) == name) return &e;

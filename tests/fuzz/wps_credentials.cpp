@@ -11,23 +11,13 @@
 #include <string>
 
 #include "base/text.h"
-#include "base/xml_escape.h"
 #include "fuzz_check.h"
-#include "sim/sim_xml.h"
 #include "wlan/wlan_profile.h"
 #include "wps_impl/jumpstart_rules.h"
+#include "xml_allows.h"
 
 using namespace wiz;
-
-namespace {
-
-bool XmlAllows(const std::string& text) {
-    sim::XmlElement e;
-    std::string why;
-    return sim::ParseXml("<a>" + XmlEscape(text) + "</a>", &e, &why) && e.text == text;
-}
-
-}  // namespace
+using fuzz::XmlAllows;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);

@@ -17,6 +17,7 @@
 #include "base/loop_scope.h"
 #include "box_impl/tdm_box_tools.h"
 #include "platform/pc.h"
+#include "loopback_listener.h"
 #include "win_test_support.h"
 
 namespace wiz::win32::test {
@@ -52,37 +53,18 @@ class LoopbackServer {
 public:
     LoopbackServer() {
         InitializeCriticalSection(&lock_);
-        ok_ = WSAStartup(MAKEWORD(2, 2), &wsa_) == 0;
-        stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        int len = sizeof addr;
-        ok_ = ok_ && stop_ && listener_ != INVALID_SOCKET &&
-              bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && listen(listener_, 4) == 0 &&
-              getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) == 0;
-        port_ = ntohs(addr.sin_port);
-        if (ok_) thread_ = CreateThread(nullptr, 0, &LoopbackServer::Run, this, 0, nullptr);
-        ok_ = ok_ && thread_;
+        listener_.Start(&LoopbackServer::Run, this);
     }
     ~LoopbackServer() {
-        if (stop_) SetEvent(stop_);
-        if (thread_) {
-            WaitForSingleObject(thread_, 15000);
-            CloseHandle(thread_);
-        }
-        if (listener_ != INVALID_SOCKET) closesocket(listener_);
-        if (stop_) CloseHandle(stop_);
-        WSACleanup();
+        listener_.Stop();
         DeleteCriticalSection(&lock_);
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    bool Ready() const { return ok_; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
+    bool Ready() const { return listener_.Ready(); }
+    std::string Url(const std::string& path) const { return "http://" + HostAndPort() + path; }
+    std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(listener_.Port()); }
     // The requests received so far (request line and headers).
     std::vector<std::string> Requests() {
         EnterCriticalSection(&lock_);
@@ -110,13 +92,8 @@ private:
         return 0;
     }
     void Serve() {
-        while (WaitForSingleObject(stop_, 0) == WAIT_TIMEOUT) {
-            fd_set ready;
-            FD_ZERO(&ready);
-            FD_SET(listener_, &ready);
-            timeval slice{0, 20000};
-            if (select(0, &ready, nullptr, nullptr, &slice) != 1) continue;
-            SOCKET client = accept(listener_, nullptr, nullptr);
+        while (!listener_.Stopping()) {
+            SOCKET client = listener_.AcceptWithinSlice();
             if (client == INVALID_SOCKET) continue;
             Answer(client);
             closesocket(client);
@@ -206,16 +183,11 @@ private:
         LeaveCriticalSection(&lock_);
     }
 
-    WSADATA wsa_{};
-    bool ok_ = false;
-    SOCKET listener_ = INVALID_SOCKET;
-    unsigned short port_ = 0;
-    HANDLE stop_ = nullptr;
-    HANDLE thread_ = nullptr;
     CRITICAL_SECTION lock_;
     std::vector<std::string> requests_;
     std::string redirect_away_;
     int clients_gone_ = 0;
+    LoopbackListener listener_;  // last: its thread ends before the members it reads go
 };
 
 // A port of 127.0.0.1 where nothing listens: bound, then released.

@@ -13,6 +13,7 @@
 
 #include "box_impl/telnet_ftp_scenar.h"
 #include "platform/pc.h"
+#include "loopback_listener.h"
 #include "win_test_support.h"
 
 namespace wiz::win32::test {
@@ -26,36 +27,12 @@ constexpr char kLogin[] = "login: ";
 // ends when the server goes.
 class PeerServer {
 public:
-    explicit PeerServer(bool endless) : endless_(endless) {
-        ok_ = WSAStartup(MAKEWORD(2, 2), &wsa_) == 0;
-        stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        int len = sizeof addr;
-        ok_ = ok_ && stop_ && listener_ != INVALID_SOCKET &&
-              bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && listen(listener_, 4) == 0 &&
-              getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) == 0;
-        port_ = ntohs(addr.sin_port);
-        if (ok_) thread_ = CreateThread(nullptr, 0, &PeerServer::Run, this, 0, nullptr);
-        ok_ = ok_ && thread_;
-    }
-    ~PeerServer() {
-        if (stop_) SetEvent(stop_);
-        if (thread_) {
-            WaitForSingleObject(thread_, 15000);
-            CloseHandle(thread_);
-        }
-        if (listener_ != INVALID_SOCKET) closesocket(listener_);
-        if (stop_) CloseHandle(stop_);
-        WSACleanup();
-    }
+    explicit PeerServer(bool endless) : endless_(endless) { listener_.Start(&PeerServer::Run, this); }
     PeerServer(const PeerServer&) = delete;
     PeerServer& operator=(const PeerServer&) = delete;
 
-    bool Ready() const { return ok_; }
-    int Port() const { return port_; }
+    bool Ready() const { return listener_.Ready(); }
+    int Port() const { return listener_.Port(); }
     // Whether the client closed its connection (a send or a receive failed).
     bool ClientGone() const { return InterlockedCompareExchange(&gone_, 0, 0) != 0; }
     long long Sent() const { return static_cast<long long>(InterlockedCompareExchange(&sent_, 0, 0)); }
@@ -65,16 +42,11 @@ private:
         static_cast<PeerServer*>(self)->Serve();
         return 0;
     }
-    bool Stopping() const { return WaitForSingleObject(stop_, 0) != WAIT_TIMEOUT; }
+    bool Stopping() const { return listener_.Stopping(); }
     void Serve() {
         SOCKET client = INVALID_SOCKET;
-        for (int turn = 0; turn < 1000 && client == INVALID_SOCKET && !Stopping(); ++turn) {
-            fd_set ready;
-            FD_ZERO(&ready);
-            FD_SET(listener_, &ready);
-            timeval slice{0, 20000};
-            if (select(0, &ready, nullptr, nullptr, &slice) == 1) client = accept(listener_, nullptr, nullptr);
-        }
+        for (int turn = 0; turn < 1000 && client == INVALID_SOCKET && !Stopping(); ++turn)
+            client = listener_.AcceptWithinSlice();
         if (client == INVALID_SOCKET) return;
         DWORD patience = 100;
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&patience), sizeof patience);
@@ -101,14 +73,9 @@ private:
     }
 
     bool endless_;
-    WSADATA wsa_{};
-    bool ok_ = false;
-    SOCKET listener_ = INVALID_SOCKET;
-    int port_ = 0;
-    HANDLE stop_ = nullptr;
-    HANDLE thread_ = nullptr;
     mutable LONG gone_ = 0;
     mutable LONG sent_ = 0;
+    LoopbackListener listener_;  // last: its thread ends before the members it reads go
 };
 
 class WinTelnetPeersTest : public WinPcTest {};
