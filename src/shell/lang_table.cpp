@@ -247,14 +247,16 @@ bool ParseSib(const std::string& bytes, std::vector<LangEntry>* entries, std::st
 
 std::string WriteSib(const std::vector<LangEntry>& entries) {
     std::string out, module, section;
+    bool in_section = false;  // an empty section name ("{}") is a section too
     for (const LangEntry& e : entries) {
         if (e.module != module) {
             module = e.module;
-            section.clear();
+            in_section = false;
             out += Utf8ToCp1252("[" + module + "]") + "\r\n";
         }
-        if (e.section != section) {
+        if (!in_section || e.section != section) {
             section = e.section;
+            in_section = true;
             out += Utf8ToCp1252("{" + section + "}") + "\r\n";
         }
         std::string value;
@@ -275,14 +277,16 @@ std::string WriteSib(const std::vector<LangEntry>& entries) {
 
 std::string WriteSil(const std::vector<LangEntry>& entries) {
     std::string out, module, section;
+    bool in_section = false;  // an empty section name ("{}") is a section too
     for (const LangEntry& e : entries) {
         if (e.module != module) {
             module = e.module;
-            section.clear();
+            in_section = false;
             out += "[" + module + "]\n";
         }
-        if (e.section != section) {
+        if (!in_section || e.section != section) {
             section = e.section;
+            in_section = true;
             out += "{" + section + "}\n";
         }
         out += e.key + "=" + EscapeSil(e.value) + "\n";

@@ -117,6 +117,23 @@ TEST(StringFormats, CarriageReturnsEndingALineAreItsLineEnd) {
     }
 }
 
+// An empty section name ("{}") is a section of its own in both forms: its
+// entries are written under "{}" and read back there, not in "stStrings".
+TEST(StringFormats, AnEmptySectionNameIsWrittenBack) {
+    std::vector<LangEntry> entries, from_sil, from_sib;
+    std::string error;
+    ASSERT_TRUE(ParseSil("[TFormWZ]\n{}\nKey=Valeur\n", &entries, &error)) << error;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].section, "");
+    ASSERT_TRUE(ParseSil(WriteSil(entries), &from_sil, &error)) << error;
+    ASSERT_TRUE(ParseSib(WriteSib(entries), &from_sib, &error)) << error;
+    for (const auto* back : {&from_sil, &from_sib}) {
+        ASSERT_EQ(back->size(), 1u);
+        EXPECT_EQ((*back)[0].section, "");
+        EXPECT_EQ((*back)[0].value, "Valeur");
+    }
+}
+
 TEST(StringFormats, MalformedOverrideIsRefused) {
     std::vector<LangEntry> entries;
     std::string error;
