@@ -1,8 +1,6 @@
 #include "win32/platform/win_wlan_api.h"
 
-#include "win32/platform/windows_api.h"
-
-#include <wlanapi.h>
+#include "win32/platform/wlanapi_api.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,9 +10,7 @@
 //     it was given plus 0x100, access 0x70023 (each only when asked for).
 //   - Every buffer it gives is counted until WlanFreeMemory takes it back
 //     (PartialBuffersOut, an export of its own).
-#include "win32/platform/windows_api.h"
-
-#include <wlanapi.h>
+#include "win32/platform/wlanapi_api.h"
 
 #include <cstdlib>
 #include <cstring>
