@@ -281,6 +281,19 @@ std::u16string Utf8ToUtf16(std::string_view s) {
     return out;
 }
 
+std::optional<std::string> Utf16WithBomToUtf8(std::string_view bytes) {
+    const bool little = StartsWith(bytes, "\xFF\xFE"), big = StartsWith(bytes, "\xFE\xFF");
+    if (!little && !big) return std::nullopt;
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const unsigned char first = static_cast<unsigned char>(bytes[i]),
+                            second = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(little ? first | (second << 8) : (first << 8) | second));
+    }
+    return Utf16ToUtf8(units);
+}
+
 std::string Utf16ToUtf8(std::u16string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {

@@ -3,6 +3,7 @@
 // to case fold ASCII and the Latin-1 letters of French texts (é, È, ç, œ ...),
 // as the system compares.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,10 @@ bool TryStrToInt(std::string_view s, int32_t* out);
 // Encodings.
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
+// Bytes that begin with a UTF-16 byte-order mark (FF FE little-endian,
+// FE FF big-endian): the text after the mark in UTF-8, a last odd byte (half
+// a character) left out; nothing for bytes without such a mark.
+std::optional<std::string> Utf16WithBomToUtf8(std::string_view bytes);
 std::string Cp1252ToUtf8(std::string_view s);
 // Characters without a code page 1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view s);

@@ -1,23 +1,16 @@
 #include "box_impl/page_text.h"
 
+#include <utility>
+
 #include "base/text.h"
 
 namespace wiz::box {
 
 PageText DecodePage(const std::string& bytes) {
     PageText page;
-    const bool le = StartsWith(bytes, "\xFF\xFE"), be = StartsWith(bytes, "\xFE\xFF");
-    if (le || be) {
-        page.encoding = le ? "UTF-16LE" : "UTF-16BE";
-        // A last odd byte is half a character: dropped.
-        std::u16string units;
-        units.reserve(bytes.size() / 2);
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            unsigned char first = static_cast<unsigned char>(bytes[i]),
-                          second = static_cast<unsigned char>(bytes[i + 1]);
-            units.push_back(static_cast<char16_t>(le ? first | (second << 8) : (first << 8) | second));
-        }
-        page.text = Utf16ToUtf8(units);
+    if (std::optional<std::string> text = Utf16WithBomToUtf8(bytes)) {
+        page.encoding = StartsWith(bytes, "\xFF\xFE") ? "UTF-16LE" : "UTF-16BE";
+        page.text = std::move(*text);
         return page;
     }
     if (std::size_t nul = bytes.find('\0'); nul != std::string::npos) {

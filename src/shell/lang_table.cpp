@@ -137,35 +137,14 @@ std::size_t InvalidUtf8At(std::string_view s) {
     return std::string_view::npos;
 }
 
-// The UTF-16 byte-order marks.
-bool HasUtf16Bom(std::string_view bytes) {
-    return bytes.size() >= 2 &&
-           ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
-}
-
-// The UTF-8 form of a UTF-16 text with its byte-order mark (either order);
-// false for an odd count of bytes (a text cut inside a character).
-bool DecodeUtf16(std::string_view bytes, std::string* utf8) {
-    if ((bytes.size() & 1) != 0) return false;
-    const bool little = bytes[0] == '\xFF';
-    std::u16string units;
-    units.reserve(bytes.size() / 2 - 1);
-    for (std::size_t i = 2; i < bytes.size(); i += 2) {
-        unsigned char lo = static_cast<unsigned char>(bytes[little ? i : i + 1]);
-        unsigned char hi = static_cast<unsigned char>(bytes[little ? i + 1 : i]);
-        units.push_back(static_cast<char16_t>(lo | (hi << 8)));
-    }
-    *utf8 = Utf16ToUtf8(units);
-    return true;
-}
-
 }  // namespace
 
 bool ParseSil(const std::string& text, std::vector<LangEntry>* entries, std::string* error) {
     std::string body = text;
-    if (HasUtf16Bom(body)) {
+    if (std::optional<std::string> utf16 = Utf16WithBomToUtf8(text)) {
         // A text editor's "Unicode" form: read as the same text in UTF-8.
-        if (!DecodeUtf16(text, &body)) return Fail(error, "UTF-16 text cut inside a character");
+        if ((text.size() & 1) != 0) return Fail(error, "UTF-16 text cut inside a character");
+        body = std::move(*utf16);
     } else if (StartsWith(body, "\xEF\xBB\xBF")) {
         body = body.substr(3);
     }
@@ -203,7 +182,8 @@ bool ParseSil(const std::string& text, std::vector<LangEntry>* entries, std::str
 bool ParseSib(const std::string& bytes, std::vector<LangEntry>* entries, std::string* error) {
     // The stored form is code page 1252: a UTF-16 file is another form, and
     // a NUL byte is in no stored table.
-    if (HasUtf16Bom(bytes)) return Fail(error, "UTF-16 text, not the stored form (code page 1252)");
+    if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF"))
+        return Fail(error, "UTF-16 text, not the stored form (code page 1252)");
     if (std::size_t at = NulAt(bytes); at != std::string::npos)
         return Fail(error, "binary content (NUL byte at offset " + std::to_string(at) + ")");
     std::string module, section = kStrings;

@@ -257,7 +257,9 @@ TEST(BoxTools, PagesInAnotherFormReadOrFailWithATraceLine) {
         reader.HTMLBox_Data = c.page;
         EXPECT_EQ(reader.CheckADSL(), c.line) << c.what;
         EXPECT_EQ(reader.CheckWeb(), c.web) << c.what;
-        if (*c.traced) EXPECT_TRUE(Traced(w.trace, c.traced)) << c.what << "\n" << w.trace.Dump();
+        if (*c.traced) {
+            EXPECT_TRUE(Traced(w.trace, c.traced)) << c.what << "\n" << w.trace.Dump();
+        }
         EXPECT_FALSE(Traced(w.trace, "Page read as") && !*c.traced) << c.what;
         EXPECT_TRUE(reader.HTMLBox_Data == c.page) << c.what;
     }
@@ -287,7 +289,9 @@ TEST(BoxTools, FetchedBadPagesGiveTheReadersResults) {
         EXPECT_EQ(f.line, c.line) << c.what;
         EXPECT_EQ(f.web, c.line) << c.what;
         EXPECT_TRUE(reader.HTMLBox_Data == c.page) << c.what;
-        if (*c.traced) EXPECT_TRUE(Traced(w.trace, c.traced)) << c.what << "\n" << w.trace.Dump();
+        if (*c.traced) {
+            EXPECT_TRUE(Traced(w.trace, c.traced)) << c.what << "\n" << w.trace.Dump();
+        }
     }
 }
 

@@ -20,6 +20,17 @@ constexpr const char* kClass = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Class\
 
 std::string Iface() { return std::string(kInterfaces) + kGuid; }
 
+// Takes the interface key away, so that the next case starts from none.
+void DeleteInterfaceKey(sim::SimPc& pc) {
+    platform::RegKey key;
+    ASSERT_EQ(pc.registry.OpenKey(platform::Hive::LocalMachine,
+                                  "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces",
+                                  platform::RegAccess::AllAccess, false, &key),
+              0u);
+    pc.registry.DeleteKey(key, kGuid);
+    pc.registry.CloseKey(key);
+}
+
 TNDI_DEVICE EntryOf(const std::string& service) {
     TNDI_DEVICE e;
     e.W2K.ServiceName = service;
@@ -181,13 +192,7 @@ TEST_F(TcpIpStore, ReadsAnInterfaceKey) {
         store.GetTCPIP_ConfigLan(e);
         ExpectConfig(e.IPConfig, c.expected, c.what);
         // The next case starts from an empty key.
-        platform::RegKey key;
-        ASSERT_EQ(pc.registry.OpenKey(platform::Hive::LocalMachine,
-                                      "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces",
-                                      platform::RegAccess::AllAccess, false, &key),
-                  0u);
-        pc.registry.DeleteKey(key, kGuid);
-        pc.registry.CloseKey(key);
+        ASSERT_NO_FATAL_FAILURE(DeleteInterfaceKey(pc));
     }
 }
 
@@ -270,13 +275,7 @@ TEST_F(TcpIpStore, ValuesOfTheWrongTypeReadAsEmptyWithAWarning) {
         if (*c.warning) EXPECT_TRUE(Warned(trace, c.warning)) << c.read.what << "\n" << trace.Dump();
         else EXPECT_FALSE(Warned(trace, "Registre :")) << c.read.what << "\n" << trace.Dump();
         EXPECT_TRUE(changes.empty()) << c.read.what << ": the registry was written";
-        platform::RegKey key;
-        ASSERT_EQ(pc.registry.OpenKey(platform::Hive::LocalMachine,
-                                      "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces",
-                                      platform::RegAccess::AllAccess, false, &key),
-                  0u);
-        pc.registry.DeleteKey(key, kGuid);
-        pc.registry.CloseKey(key);
+        ASSERT_NO_FATAL_FAILURE(DeleteInterfaceKey(pc));
     }
 }
 

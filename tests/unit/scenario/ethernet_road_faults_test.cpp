@@ -38,13 +38,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string ReadExample(const std::string& relative) {
-    std::ifstream in(std::string(WIZ_SOURCE_DIR) + "/examples/" + relative, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // XP, one card on DHCP cabled to the box, offer 2P.
 constexpr const char* kCable = "no-wifi-adapter.json";
 // XP, a wrong key, then a card with a fixed address switched to DHCP and restarted.
@@ -66,11 +59,6 @@ constexpr const char* kTelnet = R"({
     "registry": { "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings": { "EnableAutodial": 1 } } })";
 // The same PC on Vista: WMI says which adapters are connected.
 constexpr const char* kVista = R"({"os": {"major": 6, "minor": 0, "build": 6002, "service_pack": "Service Pack 2"}})";
-
-// The trace kit, so that the program's trace log is on.
-constexpr const char* kTraceKit = R"({
-    "registry": { "HKLM\\Software\\Pellbox\\Trace": { "DispatcherPath": "C:\\Trace\\dispatcher.exe" } },
-    "files": { "C:\\Trace\\dispatcher.exe": "MZ" } })";
 
 constexpr const char* kNoDevice = "Aucun périphérique réseau ne semble raccordé";
 // The check page found no box.

@@ -21,17 +21,6 @@
 namespace wiz::autouser {
 namespace {
 
-std::string ReadExample(const std::string& relative) {
-    std::ifstream in(std::string(WIZ_SOURCE_DIR) + "/examples/" + relative, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-constexpr const char* kTraceKit = R"({
-    "registry": { "HKLM\\Software\\Pellbox\\Trace": { "DispatcherPath": "C:\\Trace\\dispatcher.exe" } },
-    "files": { "C:\\Trace\\dispatcher.exe": "MZ" } })";
-
 // This world's key road fails anyway (a wrong key): the Ethernet road follows.
 constexpr const char* kKeyRoadFails = "the key road fails on this world anyway (a wrong key): the Ethernet road follows";
 // The switch to DHCP writes EnableDHCP first: the fixed values left behind

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,19 @@ struct RoadRun {
     bool record_fault_sites = false;
     std::uint64_t max_seconds = 3600;  // bound of virtual time
 };
+
+// A file of examples/ (a world, a script), whole.
+inline std::string ReadExample(const std::string& relative) {
+    std::ifstream in(std::string(WIZ_SOURCE_DIR) + "/examples/" + relative, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The trace kit, so that the program's trace log is on.
+inline constexpr const char* kTraceKit = R"({
+    "registry": { "HKLM\\Software\\Pellbox\\Trace": { "DispatcherPath": "C:\\Trace\\dispatcher.exe" } },
+    "files": { "C:\\Trace\\dispatcher.exe": "MZ" } })";
 
 // Each run has its own session; the trace switch and the secrets are the
 // process's: off and none before and after each test.

@@ -30,13 +30,6 @@
 namespace wiz::autouser {
 namespace {
 
-std::string ReadExample(const std::string& relative) {
-    std::ifstream in(std::string(WIZ_SOURCE_DIR) + "/examples/" + relative, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The box the check page reads: a stand-in reader that answers as told.
 using MakeReader = std::function<std::unique_ptr<box::BoxStatusReader>()>;
 
